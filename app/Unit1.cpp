@@ -37,11 +37,23 @@ const QColor kSkyBlue(166, 202, 240);
 const std::vector<GroupEntry> &groupTable()
 {
     static const std::vector<GroupEntry> table = {
-        {&TForm1::RzGroup3, "RzGroup3", "Главное меню", kSkyBlue, false, &TForm1::RzGroup3Open, &TForm1::RzGroup3Close,
+        {&TForm1::RzGroup3,
+         "RzGroup3",
+         "Главное меню",
+         kSkyBlue,
+         false,
+         &TForm1::RzGroup3Open,
+         &TForm1::RzGroup3Close,
          {{0, "Настройки", &TForm1::RzGroup3Items0Click},
           {1, "О программе...", &TForm1::RzGroup3Items1Click},
           {2, "Выход", &TForm1::RzGroup3Items2Click}}},
-        {&TForm1::RzGroup1, "RzGroup1", "Площадь", kSkyBlue, true, &TForm1::RzGroup1Open, &TForm1::RzGroup1Close,
+        {&TForm1::RzGroup1,
+         "RzGroup1",
+         "Площадь",
+         kSkyBlue,
+         true,
+         &TForm1::RzGroup1Open,
+         &TForm1::RzGroup1Close,
          {{0, "Треугольник", &TForm1::RzGroup1Items0Click},
           {1, "Прямоугольник", &TForm1::RzGroup1Items1Click},
           {2, "Параллелограмм", &TForm1::RzGroup1Items2Click},
@@ -51,7 +63,12 @@ const std::vector<GroupEntry> &groupTable()
           {7, "Правильный многоугольник", &TForm1::RzGroup1Items7Click},
           {8, "Эллипс", &TForm1::RzGroup1Items8Click},
           {9, "Полукруг", &TForm1::RzGroup1Items9Click}}},
-        {&TForm1::RzGroup6, "RzGroup6", "Объём", QColor(240, 251, 255), false, &TForm1::RzGroup6Open,
+        {&TForm1::RzGroup6,
+         "RzGroup6",
+         "Объём",
+         QColor(240, 251, 255),
+         false,
+         &TForm1::RzGroup6Open,
          &TForm1::RzGroup6Close,
          {{0, "Конус", &TForm1::RzGroup6Items0Click},
           {3, "Усечённый конус", &TForm1::RzGroup6Items3Click},
@@ -60,7 +77,13 @@ const std::vector<GroupEntry> &groupTable()
           {4, "Пирамида", &TForm1::RzGroup6Items4Click},
           {5, "Усечённая пирамида", &TForm1::RzGroup6Items5Click},
           {6, "Призма", &TForm1::RzGroup6Items6Click}}},
-        {&TForm1::RzGroup2, "RzGroup2", "Переводы", kSkyBlue, true, &TForm1::RzGroup2Open, &TForm1::RzGroup2Close,
+        {&TForm1::RzGroup2,
+         "RzGroup2",
+         "Переводы",
+         kSkyBlue,
+         true,
+         &TForm1::RzGroup2Open,
+         &TForm1::RzGroup2Close,
          {{0, "Меры массы", &TForm1::RzGroup2Items0Click},
           {1, "Меры длины", &TForm1::RzGroup2Items1Click},
           {2, "Температура", &TForm1::RzGroup2Items2Click},
@@ -74,7 +97,12 @@ const std::vector<GroupEntry> &groupTable()
           {10, "Меры объёма жидкостей", &TForm1::RzGroup2Items10Click},
           {11, "Угловая мера", &TForm1::RzGroup2Items11Click},
           {12, "Единицы энергии", &TForm1::RzGroup2Items12Click}}},
-        {&TForm1::RzGroup4, "RzGroup4", "Решение задач", kSkyBlue, false, &TForm1::RzGroup4Open,
+        {&TForm1::RzGroup4,
+         "RzGroup4",
+         "Решение задач",
+         kSkyBlue,
+         false,
+         &TForm1::RzGroup4Open,
          &TForm1::RzGroup4Close,
          {{0, "Квадратное уравнение", &TForm1::RzGroup4Items0Click},
           {5, "Биквадратное уравнение", &TForm1::RzGroup4Items5Click},
@@ -82,7 +110,13 @@ const std::vector<GroupEntry> &groupTable()
           {2, "Операции с дробями", &TForm1::RzGroup4Items2Click},
           {3, "Арифметическая прогрессия", &TForm1::RzGroup4Items3Click},
           {4, "Геометрическая прогрессия", &TForm1::RzGroup4Items4Click}}},
-        {&TForm1::RzGroup5, "RzGroup5", "Разное", kSkyBlue, false, &TForm1::RzGroup5Open, &TForm1::RzGroup5Close,
+        {&TForm1::RzGroup5,
+         "RzGroup5",
+         "Разное",
+         kSkyBlue,
+         false,
+         &TForm1::RzGroup5Open,
+         &TForm1::RzGroup5Close,
          {{0, "Плотность веществ", &TForm1::RzGroup5Items0Click},
           {1, "Скорость различных объектов", &TForm1::RzGroup5Items1Click},
           {2, "Самые высокие горы", &TForm1::RzGroup5Items2Click},
@@ -133,8 +167,8 @@ TForm1::TForm1(const calc::Context &)
     RzGroupBar1->setGeometry(rect());
 
     for (const GroupEntry &entry : groupTable()) {
-        TRzGroup *group = RzGroupBar1->addGroup(entry.name, QString::fromUtf8(entry.caption), entry.colour,
-                                                entry.openedAtStart);
+        TRzGroup *group =
+            RzGroupBar1->addGroup(entry.name, QString::fromUtf8(entry.caption), entry.colour, entry.openedAtStart);
         this->*entry.member = group;
         for (const ItemEntry &itemEntry : entry.items) {
             TRzGroupItem *item = group->addItem(QString::fromUtf8(itemEntry.caption),
@@ -188,7 +222,7 @@ void TForm1::RzGroup6Close() { closeGroup(RzGroup6); }
 // reported to whoever opens the screens.
 void TForm1::RzGroup3Items2Click() { close(); }
 
-#define KALKORT_ITEM(group, index) \
+#define KALKORT_ITEM(group, index)                                                                                     \
     void TForm1::group##Items##index##Click() { emit itemClicked(QStringLiteral(#group "Items" #index)); }
 KALKORT_ITEM(RzGroup3, 0)
 KALKORT_ITEM(RzGroup3, 1)

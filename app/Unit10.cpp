@@ -27,7 +27,8 @@ calc::TImage *emblemControl(QWidget *parent, const char *name, const QRect &geom
 QUrl installedDocumentation()
 {
     const QDir program(QCoreApplication::applicationDirPath());
-    return QUrl::fromLocalFile(QDir::cleanPath(program.filePath(QStringLiteral(KALKORT_DOC_FROM_PROGRAM "/README.md"))));
+    return QUrl::fromLocalFile(
+        QDir::cleanPath(program.filePath(QStringLiteral(KALKORT_DOC_FROM_PROGRAM "/README.md"))));
 }
 
 // The program's page in the desktop's software centre, by its AppStream id.
@@ -56,8 +57,7 @@ TForm10::TForm10(const calc::Context &context) : InfoScreen(QStringLiteral("О �
     Image4 = emblemControl(this, "Image4", QRect(378, 44, 105, 97), true);
 
     Label1 = addLabel("Label1", QStringLiteral("Программист: команда Калькорта"), QRect(80, 52, 290, 18), 13);
-    Label2 = addLabel("Label2", QStringLiteral("Бета-тестер: пользователи Калькорта."),
-                      QRect(80, 116, 290, 18), 13);
+    Label2 = addLabel("Label2", QStringLiteral("Бета-тестер: пользователи Калькорта."), QRect(80, 116, 290, 18), 13);
     RzURLLabel1 = new TRzURLLabel(QStringLiteral("E-mail: kalkort@example.org"),
                                   QUrl(QStringLiteral("mailto:kalkort@example.org")), context, this);
     RzURLLabel1->setObjectName(QStringLiteral("RzURLLabel1"));

@@ -47,7 +47,8 @@ QStringList qtNameFilters(const QString &filter)
 }
 
 // The position of each built-in picture's holder.
-const int kBuiltInControls[artwork::kBuiltInCount] = {17, 14, 15, 4, 16, 11, 10, 8, 5, 22, 18, 7, 13, 19, 21, 20, 23, 12};
+const int kBuiltInControls[artwork::kBuiltInCount] = {17, 14, 15, 4,  16, 11, 10, 8,  5,
+                                                      22, 18, 7,  13, 19, 21, 20, 23, 12};
 
 }  // namespace
 

@@ -56,8 +56,8 @@ InfoScreen::InfoScreen(const QString &caption, QSize clientSize, const calc::Con
     Image1 = calc::addBackground(this, QStringLiteral("Image1"));
 }
 
-QLabel *InfoScreen::addLabel(const char *name, const QString &text, const QRect &geometry, int pixelHeight,
-                             bool bold, const QColor &colour)
+QLabel *InfoScreen::addLabel(const char *name, const QString &text, const QRect &geometry, int pixelHeight, bool bold,
+                             const QColor &colour)
 {
     auto *label = new QLabel(text, this);
     label->setObjectName(QLatin1String(name));

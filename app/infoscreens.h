@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QUrl>
 
-
 // A link: underlined, in the highlight colour; a click (or Space / Enter
 // when it has the focus) opens its target with the desktop's handler.
 class TRzURLLabel : public QLabel
@@ -43,8 +42,8 @@ public slots:
 protected:
     InfoScreen(const QString &caption, QSize clientSize, const calc::Context &context);
     const calc::Context &context() const { return m_context; }
-    QLabel *addLabel(const char *name, const QString &text, const QRect &geometry, int pixelHeight,
-                     bool bold = false, const QColor &colour = Qt::black);
+    QLabel *addLabel(const char *name, const QString &text, const QRect &geometry, int pixelHeight, bool bold = false,
+                     const QColor &colour = Qt::black);
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -39,7 +39,8 @@ void closeOnTerminate()
         if (Form1)
             Form1->close();
     });
-    struct sigaction action {};
+    struct sigaction action {
+    };
     action.sa_handler = onTerminate;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -19,8 +19,8 @@ inline constexpr qint64 kMaxFileBytes = 256 * 1024 * 1024;
 inline constexpr int kMaxScans = 100;
 
 struct Picture {
-    QImage image;    // null on failure
-    QString error;   // why, on failure
+    QImage image;   // null on failure
+    QString error;  // why, on failure
     bool ok() const { return !image.isNull(); }
 };
 

@@ -19,7 +19,8 @@ QString systemReason(int errorNumber) { return QString::fromLocal8Bit(std::strer
 Contents readRegularFile(const QString &path, qint64 maxBytes)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
+    struct stat status {
+    };
     if (::stat(name.constData(), &status) != 0)
         return {{}, systemReason(errno)};
     if (!S_ISREG(status.st_mode))

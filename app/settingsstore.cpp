@@ -43,10 +43,7 @@ QString integerText(int value)
 
 // An unfinished copy is named ".<file>~saving-<pid>-<six characters>": hidden,
 // and naming the process that writes it.
-QString copyPrefix(const QString &fileName)
-{
-    return QLatin1Char('.') + fileName + QStringLiteral("~saving-");
-}
+QString copyPrefix(const QString &fileName) { return QLatin1Char('.') + fileName + QStringLiteral("~saving-"); }
 
 // SIGXFSZ ends the program by default when a write meets the file size
 // limit; while saving, the write fails with EFBIG instead.
@@ -55,7 +52,8 @@ class FileSizeSignalIgnored
 public:
     FileSizeSignalIgnored()
     {
-        struct sigaction ignore {};
+        struct sigaction ignore {
+        };
         ignore.sa_handler = SIG_IGN;
         sigemptyset(&ignore.sa_mask);
         ::sigaction(SIGXFSZ, &ignore, &m_previous);
@@ -65,7 +63,8 @@ public:
     FileSizeSignalIgnored &operator=(const FileSizeSignalIgnored &) = delete;
 
 private:
-    struct sigaction m_previous {};
+    struct sigaction m_previous {
+    };
 };
 
 bool writeAll(int fd, const QByteArray &bytes)
@@ -98,7 +97,8 @@ QString replaceFile(const QString &filePath, const QByteArray &bytes)
 {
     QString target = filePath;
     mode_t mode = newFileMode();
-    struct stat status {};
+    struct stat status {
+    };
     const QByteArray name = QFile::encodeName(filePath);
     if (::stat(name.constData(), &status) == 0) {
         if (!S_ISREG(status.st_mode))
@@ -163,7 +163,8 @@ void removeLeftoversIn(const QString &folderPath, const QString &fileName)
             (::kill(pid_t(pid), 0) == 0 || errno == EPERM))
             continue;
         const QByteArray path = QFile::encodeName(folder.filePath(entry));
-        struct stat status {};
+        struct stat status {
+        };
         if (::lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid())
             ::unlink(path.constData());
     }

@@ -54,8 +54,8 @@ public:
 };
 
 enum class LoadOutcome {
-    Complete,      // every value was there
-    FirstRun,      // a value was missing or mistyped: the load stopped there
+    Complete,  // every value was there
+    FirstRun,  // a value was missing or mistyped: the load stopped there
 };
 
 LoadOutcome loadSettings(const StoredValues &stored, SettingsTarget &target);

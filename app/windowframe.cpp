@@ -60,7 +60,8 @@ xcb_atom_t frameExtentsAtom(xcb_connection_t *connection)
 {
     // Only when some window manager has named it: otherwise no one publishes it.
     const char name[] = "_NET_FRAME_EXTENTS";
-    auto atom = reply(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr));
+    auto atom =
+        reply(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr));
     return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
@@ -117,8 +118,8 @@ std::optional<Report> x11Report(xcb_connection_t *connection, const QWidget &wid
     const auto window = xcb_window_t(widget.internalWinId());
     if (!window)
         return std::nullopt;
-    auto attributes = reply(
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+    auto attributes =
+        reply(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
     if (!attributes || attributes->map_state == XCB_MAP_STATE_UNMAPPED)
         return std::nullopt;
     auto tree = reply(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
@@ -140,9 +141,9 @@ std::optional<Report> x11Report(xcb_connection_t *connection, const QWidget &wid
     if (ratio == 1.0)
         return Report{client, *frame};
     const auto scaled = [ratio](int pixels) { return qRound(pixels / ratio); };
-    return Report{QRect(scaled(client.x()), scaled(client.y()), scaled(client.width()), scaled(client.height())),
-                  QMargins(scaled(frame->left()), scaled(frame->top()), scaled(frame->right()),
-                           scaled(frame->bottom()))};
+    return Report{
+        QRect(scaled(client.x()), scaled(client.y()), scaled(client.width()), scaled(client.height())),
+        QMargins(scaled(frame->left()), scaled(frame->top()), scaled(frame->right()), scaled(frame->bottom()))};
 }
 
 #endif

@@ -11,8 +11,8 @@ using calc::InputKind;
 using V = std::vector<double>;
 
 const calc::PositivityTexts kPlain{calc::kInvalidValue, calc::kInvalidValue};
-const QString kBilingual =
-    QStringLiteral("Русский: Ошибка! Вы ввели неправильное значение!!!   English: Error! You entered wrong importance!!!");
+const QString kBilingual = QStringLiteral(
+    "Русский: Ошибка! Вы ввели неправильное значение!!!   English: Error! You entered wrong importance!!!");
 const calc::PositivityTexts kBilingualTexts{kBilingual, kBilingual};
 
 const QString kHeightCaption = QStringLiteral("Размер  высоты, проведённой к этой стороне:");
@@ -37,6 +37,7 @@ calc::Outcome compute(const Mode &mode, const std::vector<QString> &inputs, cons
     return calc::computePositive(texts, rounding, mode.formula, mode.texts, decimalSeparator);
 }
 
+// clang-format off
 const Figure &square()
 {
     static const Figure figure{
@@ -60,7 +61,9 @@ const Figure &square()
     };
     return figure;
 }
+// clang-format on
 
+// clang-format off
 const Figure &rectangle()
 {
     static const Figure figure{
@@ -88,7 +91,9 @@ const Figure &rectangle()
     };
     return figure;
 }
+// clang-format on
 
+// clang-format off
 const Figure &parallelogram()
 {
     static const Figure figure{
@@ -110,7 +115,9 @@ const Figure &parallelogram()
     };
     return figure;
 }
+// clang-format on
 
+// clang-format off
 const Figure &triangle()
 {
     static const Figure figure{
@@ -139,7 +146,9 @@ const Figure &triangle()
     };
     return figure;
 }
+// clang-format on
 
+// clang-format off
 const Figure &circle()
 {
     static const Figure figure{
@@ -163,11 +172,13 @@ const Figure &circle()
     };
     return figure;
 }
+// clang-format on
 
 // The figures with a drawing: the fields stand left of it.
 namespace {
 constexpr int kDrawingSize = 100;
 constexpr int kBesideDrawing = 16 + kDrawingSize + 16;
+// clang-format off
 QRect drawingAt(int clientWidth, int y) { return {clientWidth - 16 - kDrawingSize, y, kDrawingSize, kDrawingSize}; }
 }  // namespace
 
@@ -195,7 +206,9 @@ const Figure &trapezoid()
     };
     return figure;
 }
+// clang-format on
 
+// clang-format off
 const Figure &regularPolygon()
 {
     static const Figure figure{
@@ -224,7 +237,9 @@ const Figure &regularPolygon()
     };
     return figure;
 }
+// clang-format on
 
+// clang-format off
 const Figure &ellipse()
 {
     static const Figure figure{
@@ -248,7 +263,9 @@ const Figure &ellipse()
     };
     return figure;
 }
+// clang-format on
 
+// clang-format off
 const Figure &semicircle()
 {
     static const Figure figure{
@@ -276,5 +293,6 @@ const Figure &semicircle()
     };
     return figure;
 }
+// clang-format on
 
 }  // namespace area

@@ -53,7 +53,7 @@ struct Figure {
     QString caption;
     QSize clientSize;
     QPoint position;
-    QString title;            // Label1
+    QString title;  // Label1
     int titlePixelHeight;
     std::optional<Row> modeRow;  // caption and mode list
     std::vector<Row> rows;       // top to bottom

@@ -81,7 +81,9 @@ Caption captionOf(QWidget *control, bool shownOnly)
     }
 
     // Left of it on its row, with nothing that takes input in between.
-    const auto onRow = [&](const QRect &r) { return overlaps(r.top(), r.bottom() + 1, field.top(), field.bottom() + 1); };
+    const auto onRow = [&](const QRect &r) {
+        return overlaps(r.top(), r.bottom() + 1, field.top(), field.bottom() + 1);
+    };
     std::vector<QLabel *> left;
     for (QLabel *label : labels) {
         const QRect r = label->geometry();
@@ -93,7 +95,8 @@ Caption captionOf(QWidget *control, bool shownOnly)
         if (!blocked)
             left.push_back(label);
     }
-    std::sort(left.begin(), left.end(), [](QLabel *a, QLabel *b) { return a->geometry().right() > b->geometry().right(); });
+    std::sort(left.begin(), left.end(),
+              [](QLabel *a, QLabel *b) { return a->geometry().right() > b->geometry().right(); });
     if (!left.empty()) {
         // The nearest label, and the labels that touch it on its left.
         std::vector<QLabel *> run{left.front()};
@@ -135,8 +138,8 @@ void setName(QWidget *control, const QString &name)
     if (control->accessibleName() != name)
         control->setAccessibleName(name);
     // The line edit of an editable list is what has the focus.
-    if (auto *list = qobject_cast<QComboBox *>(control); list && list->lineEdit() &&
-                                                          list->lineEdit()->accessibleName() != name)
+    if (auto *list = qobject_cast<QComboBox *>(control);
+        list && list->lineEdit() && list->lineEdit()->accessibleName() != name)
         list->lineEdit()->setAccessibleName(name);
 }
 
@@ -320,8 +323,8 @@ void nameControls(QWidget *window)
         setName(control, caption.text);
         // Screen readers also find a control's caption through its buddy label.
         for (QLabel *label : control->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
-            if (label->buddy() == control && std::find(caption.labels.begin(), caption.labels.end(), label) ==
-                                                 caption.labels.end())
+            if (label->buddy() == control &&
+                std::find(caption.labels.begin(), caption.labels.end(), label) == caption.labels.end())
                 label->setBuddy(nullptr);
         for (QLabel *label : caption.labels)
             label->setBuddy(control);

@@ -37,10 +37,7 @@ private:
 
 }  // namespace
 
-TImage::TImage(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+TImage::TImage(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent, false); }
 
 void TImage::setPicture(const QImage &picture)
 {
@@ -58,10 +55,7 @@ void TImage::setStretch(bool stretch)
     update();
 }
 
-void TImage::resizeEvent(QResizeEvent *)
-{
-    m_cache = QPixmap();
-}
+void TImage::resizeEvent(QResizeEvent *) { m_cache = QPixmap(); }
 
 void TImage::paintEvent(QPaintEvent *)
 {
@@ -72,8 +66,8 @@ void TImage::paintEvent(QPaintEvent *)
         if (m_stretch) {
             // Scaled to the control in the screen's own pixels, so that it
             // is as sharp as the screen allows at any scale.
-            m_cache = QPixmap::fromImage(
-                m_picture.scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            m_cache =
+                QPixmap::fromImage(m_picture.scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             m_cache.setDevicePixelRatio(ratio);
         } else {
             // At natural size: a picture drawn at a device pixel ratio takes

@@ -35,7 +35,7 @@ protected:
 private:
     QImage m_picture;
     bool m_stretch = true;
-    QPixmap m_cache;  // the picture as drawn at the current size
+    QPixmap m_cache;         // the picture as drawn at the current size
     qreal m_cacheRatio = 1;  // and the screen's pixel ratio
 };
 

@@ -111,8 +111,8 @@ std::optional<double> StrToFloat(std::u16string_view text, char16_t decimalSepar
     literal += std::to_string(scale);
 
     double value = 0;
-    const auto [end, error] = std::from_chars(literal.data(), literal.data() + literal.size(), value,
-                                              std::chars_format::scientific);
+    const auto [end, error] =
+        std::from_chars(literal.data(), literal.data() + literal.size(), value, std::chars_format::scientific);
     if (error == std::errc::result_out_of_range) {
         if (lead >= 0)
             return std::nullopt;
@@ -182,8 +182,8 @@ struct Decimal {
 Decimal toDecimal(double magnitude)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, kSignificantDigits - 1);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, kSignificantDigits - 1);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     Decimal decimal;
     const std::size_t e = text.find('e');

@@ -6,8 +6,7 @@
 
 namespace calc {
 
-Sketch::Sketch(QSize size, qreal devicePixelRatio)
-    : m_image(size * devicePixelRatio, QImage::Format_RGB32)
+Sketch::Sketch(QSize size, qreal devicePixelRatio) : m_image(size * devicePixelRatio, QImage::Format_RGB32)
 {
     m_image.setDevicePixelRatio(devicePixelRatio);
     m_image.fill(Qt::white);

@@ -23,8 +23,13 @@ Quantity build()
         {QStringLiteral("Квадратная миля"), 2.58999L},
         {QStringLiteral("Квадратный ярд"), 8.36127e-7L},
     };
-    return {QStringLiteral("Меры площади"), QStringLiteral("Перевод мер площадей"), unitNames(units),
-            rulesFromFactors(units, {}), true, NumberFormat::Fixed, ClickFlow::GuardedConversion};
+    return {QStringLiteral("Меры площади"),
+            QStringLiteral("Перевод мер площадей"),
+            unitNames(units),
+            rulesFromFactors(units, {}),
+            true,
+            NumberFormat::Fixed,
+            ClickFlow::GuardedConversion};
 }
 
 }  // namespace

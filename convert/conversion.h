@@ -41,7 +41,7 @@ enum class ClickFlow { GuardedConversion, GuardedReading };
 struct Quantity {
     QString caption;
     QString heading;
-    QStringList units;       // both lists, in order
+    QStringList units;        // both lists, in order
     std::vector<Rule> rules;  // the pair table, visited in order
     bool signDrop = false;    // the value's absolute value is converted
     NumberFormat format = NumberFormat::Fixed;

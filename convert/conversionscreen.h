@@ -59,10 +59,19 @@ inline Layout measuresLayout()
 // Pressure, force and power: the value row at 48, the rounding row at 128.
 inline Layout mechanicsLayout()
 {
-    return {.valueCaption = {16, 56}, .value = {88, 48}, .fromList = {232, 48}, .toCaption = {128, 96},
-            .toList = {160, 88}, .roundingCaption = {24, 136}, .roundingList = {120, 128},
-            .roundingTail = {271, 136}, .button = {144, 168}, .answer = {16, 200}, .fromListWidth = 145,
-            .toListWidth = 145, .tabOrder = kValueFirst};
+    return {.valueCaption = {16, 56},
+            .value = {88, 48},
+            .fromList = {232, 48},
+            .toCaption = {128, 96},
+            .toList = {160, 88},
+            .roundingCaption = {24, 136},
+            .roundingList = {120, 128},
+            .roundingTail = {271, 136},
+            .button = {144, 168},
+            .answer = {16, 200},
+            .fromListWidth = 145,
+            .toListWidth = 145,
+            .tabOrder = kValueFirst};
 }
 
 class ConversionScreen : public calc::Screen

@@ -8,8 +8,8 @@ namespace {
 
 Quantity build()
 {
-    const QStringList units = {QStringLiteral("Мегадин"), QStringLiteral("Вес килограмма"),
-                               QStringLiteral("Вес фунта"), QStringLiteral("Вес фунта англ.")};
+    const QStringList units = {QStringLiteral("Мегадин"), QStringLiteral("Вес килограмма"), QStringLiteral("Вес фунта"),
+                               QStringLiteral("Вес фунта англ.")};
     // Row: from-unit, column: to-unit. A kilogram's weight is 0.98067
     // megadynes, a Russian pound's 0.4016 and an English pound's 0.44481, so
     // the kilogram converts to them by 0.98067 / 0.4016 and 0.98067 / 0.44481.
@@ -19,8 +19,13 @@ Quantity build()
         {0.4016L, 0.40951L, kSame, 0.90281L},
         {0.44481L, 0.45359L, 1.10764L, kSame},
     };
-    return {QStringLiteral("Единицы сил"), QStringLiteral("Перевод единиц сил"), units,
-            rulesFromMatrix(units, cells), false, NumberFormat::Fixed, ClickFlow::GuardedConversion};
+    return {QStringLiteral("Единицы сил"),
+            QStringLiteral("Перевод единиц сил"),
+            units,
+            rulesFromMatrix(units, cells),
+            false,
+            NumberFormat::Fixed,
+            ClickFlow::GuardedConversion};
 }
 
 }  // namespace

@@ -15,13 +15,13 @@ struct InformationUnit {
 Quantity build()
 {
     const std::vector<InformationUnit> units = {
-        {QStringLiteral("бит"), 0, false},      {QStringLiteral("килобит"), 1, false},
-        {QStringLiteral("мегабит"), 2, false},  {QStringLiteral("гигабит"), 3, false},
-        {QStringLiteral("терабит"), 4, false},  {QStringLiteral("петабит"), 5, false},
-        {QStringLiteral("эксабит"), 6, false},  {QStringLiteral("байт"), 0, true},
-        {QStringLiteral("килобайт"), 1, true},  {QStringLiteral("мегабайт"), 2, true},
-        {QStringLiteral("гигабайт"), 3, true},  {QStringLiteral("терабайт"), 4, true},
-        {QStringLiteral("петабайт"), 5, true},  {QStringLiteral("эксабайт"), 6, true},
+        {QStringLiteral("бит"), 0, false},     {QStringLiteral("килобит"), 1, false},
+        {QStringLiteral("мегабит"), 2, false}, {QStringLiteral("гигабит"), 3, false},
+        {QStringLiteral("терабит"), 4, false}, {QStringLiteral("петабит"), 5, false},
+        {QStringLiteral("эксабит"), 6, false}, {QStringLiteral("байт"), 0, true},
+        {QStringLiteral("килобайт"), 1, true}, {QStringLiteral("мегабайт"), 2, true},
+        {QStringLiteral("гигабайт"), 3, true}, {QStringLiteral("терабайт"), 4, true},
+        {QStringLiteral("петабайт"), 5, true}, {QStringLiteral("эксабайт"), 6, true},
     };
     QStringList names;
     for (const InformationUnit &unit : units)
@@ -44,8 +44,13 @@ Quantity build()
             row.emplace_back(std::move(steps));
         }
     }
-    return {QStringLiteral("Единицы информации"), QStringLiteral("Перевод единиц информации"), names,
-            rulesFromMatrix(names, cells), false, NumberFormat::General, ClickFlow::GuardedConversion};
+    return {QStringLiteral("Единицы информации"),
+            QStringLiteral("Перевод единиц информации"),
+            names,
+            rulesFromMatrix(names, cells),
+            false,
+            NumberFormat::General,
+            ClickFlow::GuardedConversion};
 }
 
 }  // namespace

@@ -29,8 +29,13 @@ Quantity build()
         {QStringLiteral("Ярд"), 0.9144L},
         {QStringLiteral("Морская миля"), 1853.2L},
     };
-    return {QStringLiteral("Меры длины"), QStringLiteral("Перевод длин"), unitNames(units),
-            rulesFromFactors(units, {}), true, NumberFormat::Fixed, ClickFlow::GuardedConversion};
+    return {QStringLiteral("Меры длины"),
+            QStringLiteral("Перевод длин"),
+            unitNames(units),
+            rulesFromFactors(units, {}),
+            true,
+            NumberFormat::Fixed,
+            ClickFlow::GuardedConversion};
 }
 
 }  // namespace

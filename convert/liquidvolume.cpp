@@ -32,8 +32,13 @@ Quantity build()
         {QStringLiteral("Пинта"), 0.56825L},
         {QStringLiteral("Джиль"), 0.14206L},
     };
-    return {QStringLiteral("Меры объёма жидкостей"), QStringLiteral("Перевод объёмов"), unitNames(units),
-            rulesFromFactors(units, {}), true, NumberFormat::Fixed, ClickFlow::GuardedConversion};
+    return {QStringLiteral("Меры объёма жидкостей"),
+            QStringLiteral("Перевод объёмов"),
+            unitNames(units),
+            rulesFromFactors(units, {}),
+            true,
+            NumberFormat::Fixed,
+            ClickFlow::GuardedConversion};
 }
 
 }  // namespace

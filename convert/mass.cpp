@@ -45,8 +45,13 @@ Quantity build()
         {kTradePound, kPound, {{Step::Multiply, 0.453592432L / 0.40951241L}}},
         {kPennyweight, kTonne, {{Step::Multiply, 0.0000015551742L}}},
     };
-    return {QStringLiteral("Меры массы"), QStringLiteral("Перевод единиц масс"), unitNames(units),
-            rulesFromFactors(units, deviations), true, NumberFormat::Fixed, ClickFlow::GuardedConversion};
+    return {QStringLiteral("Меры массы"),
+            QStringLiteral("Перевод единиц масс"),
+            unitNames(units),
+            rulesFromFactors(units, deviations),
+            true,
+            NumberFormat::Fixed,
+            ClickFlow::GuardedConversion};
 }
 
 }  // namespace

@@ -17,8 +17,13 @@ Quantity build()
         {76.05L, 1.0139L, kSame, 0.7457L},
         {101.98L, 1.36L, 1.341L, kSame},
     };
-    return {QStringLiteral("Единицы мощности"), QStringLiteral("Перевод единиц мощности"), units,
-            rulesFromMatrix(units, cells), false, NumberFormat::Fixed, ClickFlow::GuardedConversion};
+    return {QStringLiteral("Единицы мощности"),
+            QStringLiteral("Перевод единиц мощности"),
+            units,
+            rulesFromMatrix(units, cells),
+            false,
+            NumberFormat::Fixed,
+            ClickFlow::GuardedConversion};
 }
 
 }  // namespace

@@ -19,8 +19,13 @@ Quantity build()
         {QStringLiteral("Кубический дюйм"), 0.0000163871L},
         {QStringLiteral("Кубический ярд"), 0.764555L},
     };
-    return {QStringLiteral("Меры объёма тел"), QStringLiteral("Перевод объёмов"), unitNames(units),
-            rulesFromFactors(units, {}), true, NumberFormat::Fixed, ClickFlow::GuardedConversion};
+    return {QStringLiteral("Меры объёма тел"),
+            QStringLiteral("Перевод объёмов"),
+            unitNames(units),
+            rulesFromFactors(units, {}),
+            true,
+            NumberFormat::Fixed,
+            ClickFlow::GuardedConversion};
 }
 
 }  // namespace

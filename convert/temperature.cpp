@@ -28,8 +28,13 @@ Quantity build()
          chain({{S::Subtract, kKelvinOffset}, {S::Multiply, 1.8L}, {S::Add, 32.0L}}),
          chain({{S::Subtract, kKelvinOffset}, {S::Multiply, 0.8L}}), kSame},
     };
-    return {QStringLiteral("Температура"), QStringLiteral("Перевод температур"), units,
-            rulesFromMatrix(units, cells), false, NumberFormat::Fixed, ClickFlow::GuardedConversion};
+    return {QStringLiteral("Температура"),
+            QStringLiteral("Перевод температур"),
+            units,
+            rulesFromMatrix(units, cells),
+            false,
+            NumberFormat::Fixed,
+            ClickFlow::GuardedConversion};
 }
 
 }  // namespace

@@ -28,12 +28,24 @@ QString unescapeValue(QStringView value)
         }
         const QChar next = value[++i];
         switch (next.unicode()) {
-        case u's': out.append(u' '); break;
-        case u'n': out.append(u'\n'); break;
-        case u't': out.append(u'\t'); break;
-        case u'r': out.append(u'\r'); break;
-        case u'\\': out.append(u'\\'); break;
-        default: out.append(u'\\').append(next); break;
+        case u's':
+            out.append(u' ');
+            break;
+        case u'n':
+            out.append(u'\n');
+            break;
+        case u't':
+            out.append(u'\t');
+            break;
+        case u'r':
+            out.append(u'\r');
+            break;
+        case u'\\':
+            out.append(u'\\');
+            break;
+        default:
+            out.append(u'\\').append(next);
+            break;
         }
     }
     return out;
@@ -214,9 +226,8 @@ std::optional<QStringList> splitExec(const QString &exec, const QString &name, c
 
 const QStringList &commonCalculators()
 {
-    static const QStringList programs = {u"gnome-calculator"_s, u"kcalc"_s,        u"mate-calc"_s,
-                                         u"galculator"_s,       u"qalculate-qt"_s, u"qalculate-gtk"_s,
-                                         u"speedcrunch"_s,      u"xcalc"_s};
+    static const QStringList programs = {u"gnome-calculator"_s, u"kcalc"_s,         u"mate-calc"_s,   u"galculator"_s,
+                                         u"qalculate-qt"_s,     u"qalculate-gtk"_s, u"speedcrunch"_s, u"xcalc"_s};
     return programs;
 }
 
@@ -240,15 +251,9 @@ std::optional<Command> findCalculator(const QStringList &applicationFolders, con
     return std::nullopt;
 }
 
-QStringList applicationFolders()
-{
-    return QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
-}
+QStringList applicationFolders() { return QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation); }
 
-QStringList pathFolders()
-{
-    return qEnvironmentVariable("PATH").split(u':', Qt::SkipEmptyParts);
-}
+QStringList pathFolders() { return qEnvironmentVariable("PATH").split(u':', Qt::SkipEmptyParts); }
 
 bool startCalculator()
 {

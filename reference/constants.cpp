@@ -82,14 +82,12 @@ const QStringList &constantNames()
         u"Энергия покоя протона"_s,
         u"Энергия покоя электрона"_s,
         u"Энергия Солнца"_s,
-        u"Ядерный магнетон"_s,    };
+        u"Ядерный магнетон"_s,
+    };
     return names;
 }
 
-QString dataFileName(int position)
-{
-    return u"DATA/"_s + QString::number(position) + u".sch"_s;
-}
+QString dataFileName(int position) { return u"DATA/"_s + QString::number(position) + u".sch"_s; }
 
 QStringList dataFolders()
 {
@@ -116,16 +114,12 @@ namespace {
 
 bool isVoidElement(QStringView name)
 {
-    static const QStringList names = {u"area"_s, u"base"_s,  u"br"_s,    u"col"_s,   u"embed"_s,
-                                      u"hr"_s,   u"img"_s,   u"input"_s, u"link"_s,  u"meta"_s,
-                                      u"param"_s, u"source"_s, u"track"_s, u"wbr"_s};
+    static const QStringList names = {u"area"_s,  u"base"_s, u"br"_s,   u"col"_s,   u"embed"_s,  u"hr"_s,    u"img"_s,
+                                      u"input"_s, u"link"_s, u"meta"_s, u"param"_s, u"source"_s, u"track"_s, u"wbr"_s};
     return names.contains(name, Qt::CaseInsensitive);
 }
 
-bool isNameChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u':';
-}
+bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u':'; }
 
 QString refusal(const QString &name, const QString &reason)
 {
@@ -241,8 +235,8 @@ RichText readRichText(const QString &path, const QString &name)
         return {{}, refusal(name, u"файл больше %1 КБ"_s.arg(kMaxDataFileBytes / 1024))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        const QString reason = file.error() == QFileDevice::PermissionsError ? u"нет прав на чтение"_s
-                                                                              : file.errorString();
+        const QString reason =
+            file.error() == QFileDevice::PermissionsError ? u"нет прав на чтение"_s : file.errorString();
         return {{}, refusal(name, reason)};
     }
     // One byte past the limit is enough to tell a file that grew meanwhile.

@@ -17,11 +17,11 @@ struct Fact {
 };
 
 struct FactTable {
-    QString caption;             // the window caption
-    QString listCaption;         // above the list
-    QString valueCaption;        // above the value label(s)
-    QStringList rowCaptions;     // one per value label when there are several
-    std::vector<Fact> facts;     // in list order
+    QString caption;          // the window caption
+    QString listCaption;      // above the list
+    QString valueCaption;     // above the value label(s)
+    QStringList rowCaptions;  // one per value label when there are several
+    std::vector<Fact> facts;  // in list order
 };
 
 const FactTable &densities();

@@ -40,8 +40,7 @@ int textWidth(const QComboBox *list)
 }
 
 LookupScreen::LookupScreen(const FactTable &table, const LookupLayout &layout, const calc::Context &context)
-    : Screen({table.caption, layout.clientSize, layout.position, QStringLiteral("Image1"), layout.resizable},
-             context),
+    : Screen({table.caption, layout.clientSize, layout.position, QStringLiteral("Image1"), layout.resizable}, context),
       m_table(table), m_fitOuterSize(layout.resizable)
 {
     const bool rows = !table.rowCaptions.isEmpty();
@@ -93,8 +92,7 @@ QString LookupScreen::answer() const
     return lines.join(u'\n');
 }
 
-LookupLayout singleValue(QSize clientSize, QPoint position, const char *listName, const char *valueName,
-                         bool resizable)
+LookupLayout singleValue(QSize clientSize, QPoint position, const char *listName, const char *valueName, bool resizable)
 {
     const int width = clientSize.width() - 32;
     return {clientSize,
@@ -121,8 +119,8 @@ bool LookupScreen::event(QEvent *event)
     // The frame is known once the window manager has framed the window,
     // which moves it; then the client area is made what a 400 x 280 window
     // leaves of it. Without a window manager there is no frame to fit.
-    if (m_fitOuterSize && (event->type() == QEvent::Move || event->type() == QEvent::Paint) && isVisible()
-        && windowHandle()) {
+    if (m_fitOuterSize && (event->type() == QEvent::Move || event->type() == QEvent::Paint) && isVisible() &&
+        windowHandle()) {
         const QMargins frame = windowHandle()->frameMargins();
         if (!frame.isNull()) {
             m_fitOuterSize = false;

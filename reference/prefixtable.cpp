@@ -9,8 +9,7 @@
 
 namespace reference {
 
-PrefixTable::PrefixTable(const std::vector<Prefix> &prefixes, QWidget *parent)
-    : QWidget(parent), m_prefixes(prefixes)
+PrefixTable::PrefixTable(const std::vector<Prefix> &prefixes, QWidget *parent) : QWidget(parent), m_prefixes(prefixes)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

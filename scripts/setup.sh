@@ -17,7 +17,7 @@ packages=(
 case "${1:-}" in
   --tests)
     # Openbox: a window manager for the tests of the main window's place.
-    packages+=(clang libclang-rt-14-dev xvfb xauth x11-utils imagemagick openbox xdotool
+    packages+=(clang clang-format libclang-rt-14-dev xvfb xauth x11-utils imagemagick openbox xdotool
                desktop-file-utils appstream dpkg-dev file groff-base libxml2-utils
                dbus-daemon at-spi2-core) ;;
   --screenshots)

@@ -14,7 +14,7 @@ TForm49::TForm49(const calc::Context &context)
            solid::Solid::Pyramid,
            {{"Label2", "Площадь основ.(S)", "Edit1", {80, 48}, 2}, {"Label3", "Высота (h)", "Edit2", {80, 96}, 1}},
            solid::kStandardBottom},
-                  context)
+          context)
 {
     Label2 = fieldCaption(0);
     Edit1 = field(0);

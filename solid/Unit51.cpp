@@ -14,7 +14,7 @@ TForm51::TForm51(const calc::Context &context)
            solid::Solid::Prism,
            {{"Label2", "Высота (h)", "Edit1", {80, 40}, 1}, {"Label3", "Площадь основания (S)", "Edit2", {80, 80}, 3}},
            solid::kTallFieldsBottom},
-                  context)
+          context)
 {
     Label2 = fieldCaption(0);
     Edit1 = field(0);

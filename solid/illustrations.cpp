@@ -147,7 +147,7 @@ QImage prism(qreal ratio)
     return d.image();
 }
 
-} // namespace
+}  // namespace
 
 QImage illustration(Solid solid, qreal devicePixelRatio)
 {
@@ -170,4 +170,4 @@ QImage illustration(Solid solid, qreal devicePixelRatio)
     return {};
 }
 
-} // namespace solid
+}  // namespace solid

@@ -12,4 +12,4 @@ namespace solid {
 // (at 2 it has 200 x 202 pixels).
 QImage illustration(Solid solid, qreal devicePixelRatio = 1);
 
-} // namespace solid
+}  // namespace solid

@@ -22,7 +22,7 @@ struct QuadricCall {
     Shape shape;
     std::array<double, 3> sizes;
     int slices;
-    int rings; // stacks of a cylinder or sphere, loops of a disk
+    int rings;  // stacks of a cylinder or sphere, loops of a disk
 
     bool operator==(const QuadricCall &) const = default;
 };
@@ -55,4 +55,4 @@ struct ModelFrame {
     std::array<double, 3> translation;
 };
 
-} // namespace solid
+}  // namespace solid

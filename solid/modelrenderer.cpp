@@ -25,7 +25,7 @@ void drawGeometry(GLUquadric *quadric, const std::vector<QuadricCall> &geometry)
     }
 }
 
-} // namespace
+}  // namespace
 
 void renderModelFrame(const ModelFrame &frame, int width, int height)
 {
@@ -85,4 +85,4 @@ void renderModelFrame(const ModelFrame &frame, int width, int height)
     gluDeleteQuadric(quadric);
 }
 
-} // namespace solid
+}  // namespace solid

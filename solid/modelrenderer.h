@@ -16,4 +16,4 @@ inline constexpr std::array<float, 4> kClearColour{0.55f, 0.7f, 0.7f, 0.0f};
 // this frame and deleted before returning.
 void renderModelFrame(const ModelFrame &frame, int width, int height);
 
-} // namespace solid
+}  // namespace solid

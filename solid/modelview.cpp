@@ -92,7 +92,7 @@ bool TModelPanel::openGLUsable()
 void TModelPanel::setCaption(const QString &caption)
 {
     if (caption == m_caption && !m_frame && !m_unavailable)
-        return; // the face already shows it
+        return;  // the face already shows it
     m_caption = caption;
     showFace();
 }
@@ -123,10 +123,7 @@ void TModelPanel::refresh()
         update();
 }
 
-QImage TModelPanel::grabFramebuffer()
-{
-    return m_surface ? m_surface->grabFramebuffer() : grab().toImage();
-}
+QImage TModelPanel::grabFramebuffer() { return m_surface ? m_surface->grabFramebuffer() : grab().toImage(); }
 
 void TModelPanel::resizeEvent(QResizeEvent *event)
 {
@@ -181,4 +178,4 @@ void TTrackBar::setShowHint(bool show)
     setToolTip(m_showHint ? m_hint : QString());
 }
 
-} // namespace solid
+}  // namespace solid

@@ -90,4 +90,4 @@ private:
     bool m_showHint = false;
 };
 
-} // namespace solid
+}  // namespace solid

@@ -68,4 +68,4 @@ double volume(Solid solid, const std::vector<double> &m)
     return std::nan("");
 }
 
-} // namespace solid
+}  // namespace solid

@@ -38,4 +38,4 @@ int measurementCount(Solid solid);
 // The volume from the measurements in that order.
 double volume(Solid solid, const std::vector<double> &measurements);
 
-} // namespace solid
+}  // namespace solid

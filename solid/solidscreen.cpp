@@ -20,7 +20,7 @@ constexpr int kFieldWidth = 145;
 constexpr int kFieldHeight = 21;
 constexpr int kCaptionLineHeight = 15;
 
-} // namespace
+}  // namespace
 
 SolidScreen::SolidScreen(const SolidDesign &design, const calc::Context &context)
     : Screen({QString::fromUtf8(design.caption), design.clientSize, design.position}, context), m_solid(design.solid)
@@ -40,7 +40,7 @@ SolidScreen::SolidScreen(const SolidDesign &design, const calc::Context &context
         m_fieldCaptions.push_back(caption);
         m_fields.push_back(addEdit(f.editName, QRect(f.position, QSize(kFieldWidth, kFieldHeight))));
     }
-    m_fields.front()->setFocus(); // typing starts in the first field
+    m_fields.front()->setFocus();  // typing starts in the first field
 
     const BottomLayout &b = design.bottom;
     Image2 = new calc::TImage(this);
@@ -102,7 +102,7 @@ void SolidScreen::buildModelView(const SolidDesign &design)
     // while the window is wide, so a narrow screen makes no GL surface.
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFrameStyle(QFrame::Box | QFrame::Sunken); // lowered outside, raised inside
+    Panel2->setFrameStyle(QFrame::Box | QFrame::Sunken);  // lowered outside, raised inside
     Panel2->setGeometry(kNarrowWidth, 16, 249, 233);
     Panel2->setAutoFillBackground(true);
     Panel2->hide();
@@ -163,7 +163,7 @@ void SolidScreen::Button1Click()
     m_wide = !m_wide;
     setFixedWidth(m_wide ? kWideWidth : kNarrowWidth);
     if (!m_wide)
-        Panel1->showFace(); // widening again shows the face until the next redraw
+        Panel1->showFace();  // widening again shows the face until the next redraw
     Panel2->setVisible(m_wide);
     keepRedrawing();
 }
@@ -245,4 +245,4 @@ void SolidScreen::closeEvent(QCloseEvent *event)
     Screen::closeEvent(event);
 }
 
-} // namespace solid
+}  // namespace solid

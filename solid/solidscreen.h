@@ -20,22 +20,22 @@ namespace solid {
 // One measurement: its caption label left of the field, the field at `position`.
 struct FieldDesign {
     const char *labelName;
-    const char *caption; // UTF-8
+    const char *caption;  // UTF-8
     const char *editName;
     QPoint position;
-    int captionLines; // > 1 for a caption that wraps
+    int captionLines;  // > 1 for a caption that wraps
 };
 
 // Where the controls below the fields stand.
 struct BottomLayout {
-    QPoint image; // Image2
+    QPoint image;  // Image2
     QPoint roundingCaption;
     QPoint roundingList;
     QPoint afterCaption;
     const char *roundingCaptionName;
     const char *afterCaptionName;
-    int buttonsY; // Button1 and Button2
-    int answerY;  // Label4
+    int buttonsY;  // Button1 and Button2
+    int answerY;   // Label4
 };
 
 inline const BottomLayout kStandardBottom{{240, 32}, {5, 160}, {80, 152}, {236, 160}, "Label6", "Label7", 200, 232};
@@ -46,12 +46,12 @@ inline const BottomLayout kTallFieldsBottom{{240, 32}, {5, 168}, {80, 160}, {236
 
 struct SolidDesign {
     const char *objectName;
-    const char *caption; // UTF-8
-    const char *heading; // UTF-8
-    QSize clientSize;    // narrow
+    const char *caption;  // UTF-8
+    const char *heading;  // UTF-8
+    QSize clientSize;     // narrow
     QPoint position;
     Solid solid;
-    std::vector<FieldDesign> fields; // in reading order
+    std::vector<FieldDesign> fields;  // in reading order
     BottomLayout bottom;
     // The cone's model view differs: its timer is Timer2, its vertical track
     // bar is 14 pixels wide, the hint of TrackBar1 is shown, and it connects
@@ -131,4 +131,4 @@ private:
     Colour m_colour = kBlue;
 };
 
-} // namespace solid
+}  // namespace solid

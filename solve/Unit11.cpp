@@ -6,7 +6,8 @@ namespace {
 
 const solve::EquationDesign &design()
 {
-    static const QString kExample = QStringLiteral("Например:    - 5  X                   + 2 X               -124            =0");
+    static const QString kExample =
+        QStringLiteral("Например:    - 5  X                   + 2 X               -124            =0");
     static const solve::EquationDesign quadratic{
         "Form11",
         QStringLiteral("Квадратное уравнение"),

@@ -72,17 +72,20 @@ TForm13::TForm13(const calc::Context &context)
     Button3 = addButton("Button3", QStringLiteral("График >>"), QRect(320, 224, 75, 25));
 
     QWidget::setTabOrder(Edit1, Edit2);
-    for (auto [from, to] : {std::pair<QWidget *, QWidget *>{Edit2, Edit3}, {Edit3, Edit4}, {Edit4, Edit5},
-                            {Edit5, Edit6}, {Edit6, RzComboBox2}, {RzComboBox2, Button2}, {Button2, Button3}})
+    for (auto [from, to] : {std::pair<QWidget *, QWidget *>{Edit2, Edit3},
+                            {Edit3, Edit4},
+                            {Edit4, Edit5},
+                            {Edit5, Edit6},
+                            {Edit6, RzComboBox2},
+                            {RzComboBox2, Button2},
+                            {Button2, Button3}})
         QWidget::setTabOrder(from, to);
     Edit1->setFocus();
     // Only letters and signs stand beside the coefficients.
-    const QString names[] = {QStringLiteral("Коэффициент при X первого уравнения"),
-                             QStringLiteral("Коэффициент при Y первого уравнения"),
-                             QStringLiteral("Правая часть первого уравнения"),
-                             QStringLiteral("Коэффициент при X второго уравнения"),
-                             QStringLiteral("Коэффициент при Y второго уравнения"),
-                             QStringLiteral("Правая часть второго уравнения")};
+    const QString names[] = {
+        QStringLiteral("Коэффициент при X первого уравнения"), QStringLiteral("Коэффициент при Y первого уравнения"),
+        QStringLiteral("Правая часть первого уравнения"),      QStringLiteral("Коэффициент при X второго уравнения"),
+        QStringLiteral("Коэффициент при Y второго уравнения"), QStringLiteral("Правая часть второго уравнения")};
     QLineEdit *const fields[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
     for (int k = 0; k < 6; ++k)
         calc::setSpokenName(fields[k], names[k]);
@@ -95,10 +98,10 @@ TForm13::TForm13(const calc::Context &context)
 
 void TForm13::Button2Click()
 {
-    const solve::SystemOutcome outcome = solve::linearSystem(
-        {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text(),
-         RzComboBox2->currentText()},
-        separator());
+    const solve::SystemOutcome outcome =
+        solve::linearSystem({Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text(),
+                             RzComboBox2->currentText()},
+                            separator());
     if (outcome.verdict)
         Label14->setText(*outcome.verdict);
     if (outcome.xLine)

@@ -68,7 +68,8 @@ TForm40::TForm40(const calc::Context &context)
     Edit1->setFocus();  // typing starts in the first numerator
     // Each column's heading stands over both of its fields.
     const QString numerator = QStringLiteral(", числитель"), denominator = QStringLiteral(", знаменатель");
-    for (auto [top, bottom, heading] : {std::tuple{Edit1, Edit2, Label7}, {Edit3, Edit4, Label10}, {Edit5, Edit6, Label11}}) {
+    for (auto [top, bottom, heading] :
+         {std::tuple{Edit1, Edit2, Label7}, {Edit3, Edit4, Label10}, {Edit5, Edit6, Label11}}) {
         calc::setSpokenName(top, heading->text() + numerator);
         calc::setSpokenName(bottom, heading->text() + denominator);
     }

@@ -14,7 +14,7 @@ QPainterPath curlyBrace(qreal w, qreal h)
     const qreal thick = w * 0.2;
     const qreal outer = w * 0.5 - thick / 2;  // the stems' edges
     const qreal inner = w * 0.5 + thick / 2;
-    const qreal corner = w * 0.3;              // the inner corner at the point
+    const qreal corner = w * 0.3;  // the inner corner at the point
     const auto down = [h](qreal y) { return h - y; };
 
     QPainterPath brace;

@@ -57,15 +57,9 @@ Shown shown(double numerator, double denominator, QChar decimalSeparator)
     return {calc::FloatToStrF(numerator, 0, decimalSeparator), calc::FloatToStrF(denominator, 0, decimalSeparator)};
 }
 
-Effects reduceFirst(Values &values)
-{
-    return reduce(values.n1, values.d1) ? Effects{} : failure();
-}
+Effects reduceFirst(Values &values) { return reduce(values.n1, values.d1) ? Effects{} : failure(); }
 
-Effects reduceSecond(Values &values)
-{
-    return reduce(values.n2, values.d2) ? Effects{} : failure();
-}
+Effects reduceSecond(Values &values) { return reduce(values.n2, values.d2) ? Effects{} : failure(); }
 
 Effects reduceAnswer(Values &values, QChar decimalSeparator)
 {
@@ -81,8 +75,8 @@ void combine(Values &values, Operation operation)
     case Operation::Subtract: {
         const int sign = operation == Operation::Add ? 1 : -1;
         if (values.d1 == values.d2) {
-            values.an = static_cast<double>(static_cast<long double>(values.n1) +
-                                            sign * static_cast<long double>(values.n2));
+            values.an =
+                static_cast<double>(static_cast<long double>(values.n1) + sign * static_cast<long double>(values.n2));
             values.ad = values.d1;
         } else {
             values.an = sumOfProducts(values.n1, values.d2, values.n2, values.d1, sign);

@@ -202,8 +202,8 @@ const Mode *modeFor(const Screen &screen, const QString &item)
     return nullptr;
 }
 
-Outcome click(const Screen &screen, const QString &item, const QHash<QString, QString> &fields,
-              const QString &rounding, QChar decimalSeparator)
+Outcome click(const Screen &screen, const QString &item, const QHash<QString, QString> &fields, const QString &rounding,
+              QChar decimalSeparator)
 {
     const Outcome failed{{calc::kInvalidValue}, kUnknownAnswer};
     const auto digits = calc::StrToInt(rounding);

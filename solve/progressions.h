@@ -34,10 +34,10 @@ using Formula = Result (*)(std::span<const double> inputs);
 
 struct Mode {
     QString item;
-    QStringList shown;   // controls made visible when the item is chosen
-    QStringList hidden;  // controls hidden then; the others keep their state
+    QStringList shown;             // controls made visible when the item is chosen
+    QStringList hidden;            // controls hidden then; the others keep their state
     std::optional<QString> qText;  // written into the q field when chosen
-    QStringList inputs;  // the fields read by a click, in order
+    QStringList inputs;            // the fields read by a click, in order
     Formula formula;
     QString prefix;  // put before the answer number
 };
@@ -63,8 +63,8 @@ using Outcome = calc::Outcome;
 
 // One click of "Решить": the rounding text, then the selected item's inputs
 // from `fields` (field name -> text; a missing field reads as empty).
-Outcome click(const Screen &screen, const QString &item, const QHash<QString, QString> &fields,
-              const QString &rounding, QChar decimalSeparator);
+Outcome click(const Screen &screen, const QString &item, const QHash<QString, QString> &fields, const QString &rounding,
+              QChar decimalSeparator);
 
 // q to the power `exponent` as the geometric screen takes it: through the
 // natural logarithm and the exponential for q > 0; directly for q <= 0,

@@ -29,11 +29,11 @@ struct Layout {
     QSize clientSize;
     QPoint position;
     int modeListWidth;
-    QPoint legend;          // Label11, three lines
-    QPoint legendIndex;     // Label12, the lowered "1"
+    QPoint legend;       // Label11, three lines
+    QPoint legendIndex;  // Label12, the lowered "1"
     QString legendText;
-    int roundingTailX;      // Label7
-    int buttonX;            // Button1
+    int roundingTailX;  // Label7
+    int buttonX;        // Button1
     std::vector<Control> controls;
 };
 

@@ -74,10 +74,10 @@ void SystemChart::plot(const std::array<QPointF, 2> &first, const std::array<QPo
     Series2->replace(QList<QPointF>(second.begin(), second.end()));
 
     const std::array<QPointF, 4> all{first[0], first[1], second[0], second[1]};
-    const auto [left, right] = std::minmax_element(all.begin(), all.end(),
-                                                   [](QPointF p, QPointF q) { return p.x() < q.x(); });
-    const auto [bottom, top] = std::minmax_element(all.begin(), all.end(),
-                                                   [](QPointF p, QPointF q) { return p.y() < q.y(); });
+    const auto [left, right] =
+        std::minmax_element(all.begin(), all.end(), [](QPointF p, QPointF q) { return p.x() < q.x(); });
+    const auto [bottom, top] =
+        std::minmax_element(all.begin(), all.end(), [](QPointF p, QPointF q) { return p.y() < q.y(); });
     axisX->setRange(left->x(), right->x());
     axisY->setRange(bottom->y(), top->y());
     axisY->applyNiceNumbers();

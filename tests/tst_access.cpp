@@ -166,9 +166,9 @@ void TestAccess::everyWindowEquipped()
 void TestAccess::copiesTheAnswer_data()
 {
     QTest::addColumn<QString>("screen");
-    QTest::addColumn<QStringList>("typed");  // "name=text": a field or an editable list
+    QTest::addColumn<QStringList>("typed");   // "name=text": a field or an editable list
     QTest::addColumn<QStringList>("chosen");  // "name=item": items of selection-only lists
-    QTest::addColumn<QString>("button");     // clicked to compute, or empty
+    QTest::addColumn<QString>("button");      // clicked to compute, or empty
     QTest::addColumn<QString>("expected");
 
     const QStringList none;
@@ -190,9 +190,8 @@ void TestAccess::copiesTheAnswer_data()
     row("quadratic equation", "TForm11", {"Edit1=1", "Edit2=-3", "Edit3=2"}, none, "Button2", "D= 1\nX1= 1\nX2= 2");
     row("densities", "TForm12", {}, {"RzComboBox1=железо"}, "", "7800 кг/м3");
     row("a density heading", "TForm12", {}, {"RzComboBox1=---Жидкости---"}, "", kUntouched);
-    row("system of equations", "TForm13",
-        {"Edit1=1", "Edit2=1", "Edit3=3", "Edit4=1", "Edit5=-1", "Edit6=1"}, none, "Button2",
-        "Система имеет единственное решение\nОтвет: X= 2\nY= 1");
+    row("system of equations", "TForm13", {"Edit1=1", "Edit2=1", "Edit3=3", "Edit4=1", "Edit5=-1", "Edit6=1"}, none,
+        "Button2", "Система имеет единственное решение\nОтвет: X= 2\nY= 1");
     row("trapezoid", "TForm14", {"Edit1=2", "Edit2=4", "Edit3=3"}, none, "Button2", "9");
     row("regular polygon", "TForm16", {"Edit1=4", "Edit2=1", "Edit3=2"}, none, "Button2", "4");
     row("ellipse", "TForm17", {"Edit1=2", "Edit2=1", "RzComboBox2=2"}, none, "Button2", "6,28");
@@ -220,8 +219,8 @@ void TestAccess::copiesTheAnswer_data()
     row("fractions", "TForm40", {"Edit1=1", "Edit2=2", "Edit3=1", "Edit4=3"}, none, "Button1", "5/6");
     row("angle", "TForm41", {"Edit1=2"}, none, "Button1", "2");
     row("energy", "TForm42", {"Edit1=2"}, none, "Button1", "2");
-    row("arithmetic progression's difference", "TForm43", {"Edit1=2", "Edit2=1", "Edit3=8", "Edit4=3"}, none,
-        "Button1", "3");
+    row("arithmetic progression's difference", "TForm43", {"Edit1=2", "Edit2=1", "Edit3=8", "Edit4=3"}, none, "Button1",
+        "3");
     row("geometric progression's term", "TForm44", {"Edit5=2", "Edit1=3", "Edit2=3"}, none, "Button1", "18");
     row("cylinder", "TForm45", {"Edit1=1", "Edit2=1", "RzComboBox2=5"}, none, "Button2", "3,14159");
     row("cone", "TForm46", {"Edit1=1", "Edit2=3", "RzComboBox2=2"}, none, "Button2", "3,14");
@@ -434,6 +433,7 @@ void TestAccess::namesEveryFieldAndList()
 
 // Names as the captions beside the controls give them, and the names given
 // where no caption stands beside a control.
+// clang-format off
 void TestAccess::namesByCaption_data()
 {
     QTest::addColumn<QString>("screen");
@@ -462,6 +462,7 @@ void TestAccess::namesByCaption_data()
     QTest::newRow("solid rounding list") << "TForm48" << "RzComboBox2" << "Округлить до:";
     QTest::newRow("model track bar") << "TForm45" << "TrackBar3" << "Ось Y";
 }
+// clang-format on
 
 void TestAccess::namesByCaption()
 {
@@ -475,6 +476,7 @@ void TestAccess::namesByCaption()
 
 // A mode switch names the field after the caption it shows, and switching
 // back names it after the first again.
+// clang-format off
 void TestAccess::namesFollowModes_data()
 {
     QTest::addColumn<QString>("screen");
@@ -502,6 +504,7 @@ void TestAccess::namesFollowModes_data()
                                             << "Сумму n первых членов (1)" << "an" << "n-ый член прогрессии"
                                             << "d";
 }
+// clang-format on
 
 void TestAccess::namesFollowModes()
 {
@@ -561,45 +564,42 @@ void TestAccess::keyboardAlone_data()
     QTest::addColumn<QStringList>("steps");
 
     QTest::newRow("area: the square by its diagonal")
-        << "TForm2"
-        << QStringList{"Edit1",   "type:3",    "backtab", "RzComboBox1", "down",    "tab",
-                       "Edit1",   "tab",       "RzComboBox2", "type:2",  "tab",     "Button2",
-                       "space",   "copy",      "clipboard:4,50", "escape", "hidden"};
+        << "TForm2" << QStringList{"Edit1", "type:3", "backtab",        "RzComboBox1", "down",  "tab",
+                                   "Edit1", "tab",    "RzComboBox2",    "type:2",      "tab",   "Button2",
+                                   "space", "copy",   "clipboard:4,50", "escape",      "hidden"};
     QTest::newRow("conversion in the order of its design: pressure")
         << "TForm21"
-        << QStringList{"Edit1",  "type:1",      "tab",  "Button1",     "tab",    "RzComboBox3", "type:3",
-                       "tab",    "RzComboBox2", "down", "tab",         "RzComboBox1", "enter",
-                       "copy",   "escape",      "hidden"};
+        << QStringList{"Edit1",       "type:1", "tab", "Button1",     "tab",   "RzComboBox3", "type:3", "tab",
+                       "RzComboBox2", "down",   "tab", "RzComboBox1", "enter", "copy",        "escape", "hidden"};
     QTest::newRow("solver: quadratic equation")
-        << "TForm11"
-        << QStringList{"Edit1", "type:1", "tab", "Edit2", "type:-3", "tab", "Edit3", "type:2", "tab",
-                       "RzComboBox2", "tab", "Button2", "space", "copy", "clipboard:D= 1\nX1= 1\nX2= 2", "escape",
-                       "hidden"};
-    QTest::newRow("solver: fractions")
-        << "TForm40"
-        << QStringList{"Edit1", "type:1", "tab", "Edit2", "type:2", "tab", "Edit3", "type:1", "tab", "Edit4",
-                       "type:3", "tab", "Edit5", "tab", "Edit6", "tab", "Button1", "space", "copy",
-                       "clipboard:5/6", "tab", "Button2", "tab", "Button4", "tab", "Button3", "tab", "Edit1",
-                       "escape", "hidden"};
+        << "TForm11" << QStringList{"Edit1",  "type:1",  "tab",    "Edit2", "type:-3",
+                                    "tab",    "Edit3",   "type:2", "tab",   "RzComboBox2",
+                                    "tab",    "Button2", "space",  "copy",  "clipboard:D= 1\nX1= 1\nX2= 2",
+                                    "escape", "hidden"};
+    QTest::newRow("solver: fractions") << "TForm40"
+                                       << QStringList{"Edit1",   "type:1",  "tab",    "Edit2",   "type:2",
+                                                      "tab",     "Edit3",   "type:1", "tab",     "Edit4",
+                                                      "type:3",  "tab",     "Edit5",  "tab",     "Edit6",
+                                                      "tab",     "Button1", "space",  "copy",    "clipboard:5/6",
+                                                      "tab",     "Button2", "tab",    "Button4", "tab",
+                                                      "Button3", "tab",     "Edit1",  "escape",  "hidden"};
     QTest::newRow("solver: arithmetic progression")
-        << "TForm43"
-        << QStringList{"Edit1", "type:2",  "tab", "Edit3", "type:8", "tab", "Edit2", "type:1", "tab", "Edit4",
-                       "type:3", "tab",    "RzComboBox3", "type:1", "tab", "Button1", "space", "copy",
-                       "clipboard:3,0", "escape", "hidden"};
+        << "TForm43" << QStringList{"Edit1",  "type:2",  "tab",   "Edit3",  "type:8",        "tab",         "Edit2",
+                                    "type:1", "tab",     "Edit4", "type:3", "tab",           "RzComboBox3", "type:1",
+                                    "tab",    "Button1", "space", "copy",   "clipboard:3,0", "escape",      "hidden"};
     QTest::newRow("solid: cylinder with its model")
-        << "TForm45"
-        << QStringList{"Edit1", "type:1", "tab", "Edit2", "type:2", "tab", "RzComboBox2", "type:1", "enter",
-                       "copy", "clipboard:6,3", "tab", "Button2", "tab", "Button1", "space", "escape", "hidden"};
-    QTest::newRow("lookup: mountains")
-        << "TForm33" << QStringList{"RzComboBox3", "down", "copy", "escape", "hidden"};
+        << "TForm45" << QStringList{"Edit1",       "type:1", "tab",     "Edit2", "type:2",        "tab",
+                                    "RzComboBox2", "type:1", "enter",   "copy",  "clipboard:6,3", "tab",
+                                    "Button2",     "tab",    "Button1", "space", "escape",        "hidden"};
+    QTest::newRow("lookup: mountains") << "TForm33" << QStringList{"RzComboBox3", "down", "copy", "escape", "hidden"};
     QTest::newRow("reference list: SI base units")
         << "TForm53" << QStringList{"ListBox1", "down", "tab", "ListBox2", "down", "escape", "hidden"};
     QTest::newRow("settings") << "TForm24"
-                              << QStringList{"RzComboBox1", "tab", "TrackBar1", "right", "tab", "Button1", "tab",
-                                             "RadioButton1", "tab", "Button2", "escape", "hidden"};
+                              << QStringList{"RzComboBox1", "tab",          "TrackBar1", "right",   "tab",    "Button1",
+                                             "tab",         "RadioButton1", "tab",       "Button2", "escape", "hidden"};
     QTest::newRow("about") << "TForm10"
-                           << QStringList{"RzURLLabel3", "tab", "RzURLLabel4", "tab", "RzURLLabel1", "tab",
-                                          "RzURLLabel2", "tab", "Button1", "space", "hidden"};
+                           << QStringList{"RzURLLabel3", "tab", "RzURLLabel4", "tab",   "RzURLLabel1", "tab",
+                                          "RzURLLabel2", "tab", "Button1",     "space", "hidden"};
 }
 
 void TestAccess::keyboardAlone()
@@ -625,10 +625,10 @@ void TestAccess::keyboardAlone()
         return widget;
     };
     const std::map<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
-        {"tab", {Qt::Key_Tab, Qt::NoModifier}},     {"backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
-        {"down", {Qt::Key_Down, Qt::NoModifier}},   {"right", {Qt::Key_Right, Qt::NoModifier}},
+        {"tab", {Qt::Key_Tab, Qt::NoModifier}},      {"backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {"down", {Qt::Key_Down, Qt::NoModifier}},    {"right", {Qt::Key_Right, Qt::NoModifier}},
         {"enter", {Qt::Key_Return, Qt::NoModifier}}, {"space", {Qt::Key_Space, Qt::NoModifier}},
-        {"copy", {Qt::Key_C, Qt::ControlModifier}}, {"escape", {Qt::Key_Escape, Qt::NoModifier}},
+        {"copy", {Qt::Key_C, Qt::ControlModifier}},  {"escape", {Qt::Key_Escape, Qt::NoModifier}},
     };
     for (const QString &step : steps) {
         if (step.startsWith(QStringLiteral("type:"))) {

@@ -88,8 +88,8 @@ QByteArray fullStore(int track, int custom, const QString &picture, int stretch,
     // groups: "Главное меню", "Площадь", "Переводы", "Решение задач", "Разное", "Объём"
     for (int k = 0; k < 6; ++k)
         text += QByteArray(names[k]) + "1.6.1Pro=" + groups[k].toLatin1() + "\n";
-    text += "Form1.Heigh1.6.1Pro=" + QByteArray::number(height) + "\nStrech1.6.1Pro=" + QByteArray::number(stretch) +
-            "\n";
+    text +=
+        "Form1.Heigh1.6.1Pro=" + QByteArray::number(height) + "\nStrech1.6.1Pro=" + QByteArray::number(stretch) + "\n";
     return text;
 }
 
@@ -409,6 +409,7 @@ void TestAppearance::restartsKeepTheOuterPlace()
     }
 }
 
+// clang-format off
 void TestAppearance::mainWindowPlacement_data()
 {
     QTest::addColumn<QString>("choice");
@@ -417,6 +418,7 @@ void TestAppearance::mainWindowPlacement_data()
     QTest::newRow("centre") << "В центре" << "centre";
     QTest::newRow("top left") << "В левом верхнем углу" << "left";
 }
+// clang-format on
 
 void TestAppearance::mainWindowPlacement()
 {
@@ -440,6 +442,7 @@ void TestAppearance::mainWindowPlacement()
     QVERIFY(Form1->geometry().top() >= area.top());
 }
 
+// clang-format off
 void TestAppearance::failedSaveIsShown_data()
 {
     QTest::addColumn<QString>("cause");
@@ -447,6 +450,7 @@ void TestAppearance::failedSaveIsShown_data()
     QTest::newRow("the store is a folder") << "folder" << "это не обычный файл";
     QTest::newRow("full disk") << "full" << QString::fromLocal8Bit(std::strerror(EFBIG));
 }
+// clang-format on
 
 // A save that fails is told to the user, naming the file and the reason,
 // and the old file stays as it was.
@@ -469,7 +473,7 @@ void TestAppearance::failedSaveIsShown()
     Form1->RzGroup4->setOpened(true);  // something to save
     m_messages.clear();
 
-    rlimit saved {};
+    rlimit saved{};
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     if (cause == "full") {
         const rlimit small{16, saved.rlim_max};  // the file no longer fits
@@ -498,9 +502,8 @@ void TestAppearance::pictureDialogFilter()
     restart();
     TOpenPictureDialog *dialog = Form24->openPictureDialog();
     QCOMPARE(dialog->objectName(), QStringLiteral("OpenPictureDialog1"));
-    QCOMPARE(dialog->nameFilters(),
-             (QStringList{"All (*.jpg *.jpeg *.bmp)", "JPEG Image File (*.jpg)", "JPEG Image File (*.jpeg)",
-                          "Bitmaps (*.bmp)"}));
+    QCOMPARE(dialog->nameFilters(), (QStringList{"All (*.jpg *.jpeg *.bmp)", "JPEG Image File (*.jpg)",
+                                                 "JPEG Image File (*.jpeg)", "Bitmaps (*.bmp)"}));
     QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("All (*.jpg *.jpeg *.bmp)"));
     // It opens in the user's pictures or home folder, not in the working
     // directory a desktop launcher happened to give.
@@ -590,8 +593,8 @@ void TestAppearance::aboutScreen()
     QCOMPARE(opened[0].scheme(), QStringLiteral("mailto"));
     // "Сайт программы": the README as installed beside the program (bin/ and
     // share/doc/kalkort/ under one prefix).
-    QCOMPARE(opened[1], QUrl::fromLocalFile(QDir::cleanPath(QCoreApplication::applicationDirPath()
-                                                            + QStringLiteral("/../share/doc/kalkort/README.md"))));
+    QCOMPARE(opened[1], QUrl::fromLocalFile(QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                                            QStringLiteral("/../share/doc/kalkort/README.md"))));
     // The shop links: the program's page in the software centre, by the id
     // its metainfo gives.
     const QUrl page(QStringLiteral("appstream:") + metainfoId());

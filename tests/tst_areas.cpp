@@ -39,10 +39,7 @@ const std::map<QString, Formula> &formulas()
 }
 
 // A double with 18 significant digits, as the expected values are written.
-QString digits18(double value)
-{
-    return std::isnan(value) ? QStringLiteral("NAN") : QString::asprintf("%.17e", value);
-}
+QString digits18(double value) { return std::isnan(value) ? QStringLiteral("NAN") : QString::asprintf("%.17e", value); }
 
 }  // namespace
 
@@ -92,6 +89,7 @@ void TestAreas::formulas()
 
 // Each mode of a figure computes its own formula from its inputs in order:
 // one click through the record, as the screen makes it.
+// clang-format off
 void TestAreas::figures_data()
 {
     QTest::addColumn<QString>("figure");
@@ -121,6 +119,7 @@ void TestAreas::figures_data()
     QTest::newRow("semicircle radius") << "semicircle" << "По радиусу" << QStringList{"1"} << "Ответ: 1,571";
     QTest::newRow("semicircle diameter") << "semicircle" << "По диаметру" << QStringList{"4"} << "Ответ: 6,283";
 }
+// clang-format on
 
 void TestAreas::figures()
 {
@@ -130,9 +129,11 @@ void TestAreas::figures()
     QFETCH(QString, answer);
 
     const std::map<QString, const area::Figure *> figures = {
-        {"triangle", &area::triangle()}, {"rectangle", &area::rectangle()}, {"square", &area::square()},
-        {"parallelogram", &area::parallelogram()}, {"circle", &area::circle()}, {"trapezoid", &area::trapezoid()},
-        {"polygon", &area::regularPolygon()}, {"ellipse", &area::ellipse()}, {"semicircle", &area::semicircle()}};
+        {"triangle", &area::triangle()},      {"rectangle", &area::rectangle()},
+        {"square", &area::square()},          {"parallelogram", &area::parallelogram()},
+        {"circle", &area::circle()},          {"trapezoid", &area::trapezoid()},
+        {"polygon", &area::regularPolygon()}, {"ellipse", &area::ellipse()},
+        {"semicircle", &area::semicircle()}};
     const area::Mode *chosen = area::modeFor(*figures.at(figure), mode);
     QVERIFY(chosen);
     QCOMPARE(int(chosen->inputs.size()), int(inputs.size()));

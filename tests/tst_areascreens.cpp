@@ -121,6 +121,7 @@ void TestAreaScreens::fill(QWidget *w, const QString &mode, const QStringList &i
     support::typeInto(w, QStringLiteral("RzComboBox2"), rounding);
 }
 
+// clang-format off
 void TestAreaScreens::compute_data()
 {
     QTest::addColumn<QString>("screen");
@@ -290,6 +291,7 @@ void TestAreaScreens::compute_data()
     QTest::newRow("semicircle bad rounding") << "Form19" << semicircleRadius << QStringList{"Edit2=2"} << "z"
                                              << kUnchanged << QStringList{kBilingual};
 }
+// clang-format on
 
 void TestAreaScreens::compute()
 {
@@ -321,8 +323,8 @@ void TestAreaScreens::nanWatchFiresOnce_data()
     const QString diagonal = QStringLiteral("По диагонали и одной стороне");
     QTest::newRow("triangle 1 2 5") << "Form5" << threeSides << QStringList{"Edit1=1", "Edit2=2", "Edit3=5"}
                                     << QStringList{kTriangleNan};
-    QTest::newRow("triangle with base 0") << "Form5" << threeSides << QStringList{"Edit1=3", "Edit2=0", "Edit3=3"}
-                                          << QStringList{kInvalid, kTriangleNan};
+    QTest::newRow("triangle with base 0")
+        << "Form5" << threeSides << QStringList{"Edit1=3", "Edit2=0", "Edit3=3"} << QStringList{kInvalid, kTriangleNan};
     QTest::newRow("triangle impossible with a negative side")
         << "Form5" << threeSides << QStringList{"Edit1=-1", "Edit2=2", "Edit3=5"}
         << QStringList{kInvalid, kTriangleNan};
@@ -346,6 +348,7 @@ void TestAreaScreens::nanWatchFiresOnce()
     QCOMPARE(m_messages, messages);
 }
 
+// clang-format off
 void TestAreaScreens::modeVisibility_data()
 {
     QTest::addColumn<QString>("screen");
@@ -384,6 +387,7 @@ void TestAreaScreens::modeVisibility_data()
     QTest::newRow("semicircle diameter") << "Form19" << "По диаметру" << QStringList{"Label2", "Edit2"}
                                          << QStringList{"Label8"};
 }
+// clang-format on
 
 void TestAreaScreens::modeVisibility()
 {
@@ -422,6 +426,7 @@ void TestAreaScreens::modeChangeKeepsFieldsAndAnswer()
     QVERIFY(m_messages.isEmpty());
 }
 
+// clang-format off
 void TestAreaScreens::enterFromEveryControl_data()
 {
     QTest::addColumn<QString>("screen");
@@ -458,6 +463,7 @@ void TestAreaScreens::enterFromEveryControl_data()
     QTest::newRow("semicircle Edit2, radius") << "Form19" << "Edit2" << int(Qt::Key_Return)
                                               << QStringList{"Edit2=4"} << "Ответ: 25";
 }
+// clang-format on
 
 void TestAreaScreens::enterFromEveryControl()
 {
@@ -545,6 +551,7 @@ void TestAreaScreens::backgroundCopiedOnShow()
     Form4->hide();
 }
 
+// clang-format off
 void TestAreaScreens::screenLook_data()
 {
     QTest::addColumn<QString>("screen");
@@ -565,6 +572,7 @@ void TestAreaScreens::screenLook_data()
     QTest::newRow("ellipse") << "Form17" << "Эллипс" << QSize(391, 240) << "Площадь эллипса" << 13;
     QTest::newRow("semicircle") << "Form19" << "Полукруг" << QSize(412, 234) << "Площадь полукруга" << 11;
 }
+// clang-format on
 
 // Caption, fixed size, title, and every visible control inside the window.
 void TestAreaScreens::screenLook()

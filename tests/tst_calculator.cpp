@@ -22,10 +22,7 @@ bool writeFile(const QString &path, const QByteArray &bytes, bool executable = f
 
 // A fake calculator: writes its arguments, one a line, to "<its path>.ran"
 // and then stays running for a while.
-QByteArray fakeProgram()
-{
-    return "#!/bin/sh\nPATH=/usr/bin:/bin\nprintf '%s\\n' \"$@\" > \"$0.ran\"\nexec sleep 3\n";
-}
+QByteArray fakeProgram() { return "#!/bin/sh\nPATH=/usr/bin:/bin\nprintf '%s\\n' \"$@\" > \"$0.ran\"\nexec sleep 3\n"; }
 
 QByteArray entry(const QByteArray &exec, const QByteArray &categories, const QByteArray &extra = {})
 {
@@ -88,17 +85,15 @@ void TestCalculator::splitExec_data()
 
     QTest::newRow("a program") << u"calc"_s << QStringList{u"calc"_s};
     QTest::newRow("file codes dropped") << u"calc %U %f"_s << QStringList{u"calc"_s};
-    QTest::newRow("blanks between words") << u"  calc   --one\t--two "_s
-                                          << QStringList{u"calc"_s, u"--one"_s, u"--two"_s};
-    QTest::newRow("quoted word with blanks") << u"\"/opt/my calc/run\" --mode \"a b\""_s
-                                             << QStringList{u"/opt/my calc/run"_s, u"--mode"_s, u"a b"_s};
-    QTest::newRow("escapes inside quotes") << u"calc \"a\\\"b\\\\c\\$d\""_s
-                                           << QStringList{u"calc"_s, u"a\"b\\c$d"_s};
-    QTest::newRow("percent, name and entry") << u"calc --title=%c 100%% %k"_s
-                                             << QStringList{u"calc"_s, u"--title=Счёты"_s, u"100%"_s,
-                                                            u"/e/calc.desktop"_s};
-    QTest::newRow("no shell: ; and $ are plain characters") << u"calc ;rm $HOME"_s
-                                                            << QStringList{u"calc"_s, u";rm"_s, u"$HOME"_s};
+    QTest::newRow("blanks between words")
+        << u"  calc   --one\t--two "_s << QStringList{u"calc"_s, u"--one"_s, u"--two"_s};
+    QTest::newRow("quoted word with blanks")
+        << u"\"/opt/my calc/run\" --mode \"a b\""_s << QStringList{u"/opt/my calc/run"_s, u"--mode"_s, u"a b"_s};
+    QTest::newRow("escapes inside quotes") << u"calc \"a\\\"b\\\\c\\$d\""_s << QStringList{u"calc"_s, u"a\"b\\c$d"_s};
+    QTest::newRow("percent, name and entry")
+        << u"calc --title=%c 100%% %k"_s << QStringList{u"calc"_s, u"--title=Счёты"_s, u"100%"_s, u"/e/calc.desktop"_s};
+    QTest::newRow("no shell: ; and $ are plain characters")
+        << u"calc ;rm $HOME"_s << QStringList{u"calc"_s, u";rm"_s, u"$HOME"_s};
     QTest::newRow("unbalanced quote") << u"calc \"--mode"_s << QStringList{};
     QTest::newRow("nothing but a field code") << u"%U"_s << QStringList{};
     QTest::newRow("empty") << QString() << QStringList{};
@@ -133,44 +128,42 @@ void TestCalculator::parseDesktopEntry()
 void TestCalculator::findCalculator_data()
 {
     QTest::addColumn<Entries>("entries");
-    QTest::addColumn<QStringList>("programs");     // executables in bin/
-    QTest::addColumn<QString>("program");          // file name in bin/; empty: none found
+    QTest::addColumn<QStringList>("programs");  // executables in bin/
+    QTest::addColumn<QString>("program");       // file name in bin/; empty: none found
     QTest::addColumn<QStringList>("arguments");
 
-    QTest::newRow("a calculator entry")
-        << Entries{{u"apps1/abacus.desktop"_s, entry("abacus %U", "Utility;Calculator;")}} << QStringList{u"abacus"_s}
-        << u"abacus"_s << QStringList{};
+    QTest::newRow("a calculator entry") << Entries{{u"apps1/abacus.desktop"_s,
+                                                    entry("abacus %U", "Utility;Calculator;")}}
+                                        << QStringList{u"abacus"_s} << u"abacus"_s << QStringList{};
     QTest::newRow("the entry before the PATH")
         << Entries{{u"apps2/abacus.desktop"_s, entry("abacus --basic", "Calculator")}}
         << QStringList{u"abacus"_s, u"gnome-calculator"_s} << u"abacus"_s << QStringList{u"--basic"_s};
     QTest::newRow("an entry of another category")
         << Entries{{u"apps1/editor.desktop"_s, entry("editor", "Utility;TextEditor;Calculators;")}}
         << QStringList{u"editor"_s} << QString() << QStringList{};
-    QTest::newRow("first entry in id order")
-        << Entries{{u"apps1/b.desktop"_s, entry("second", "Calculator;")},
-                   {u"apps1/a.desktop"_s, entry("first", "Calculator;")}}
-        << QStringList{u"first"_s, u"second"_s} << u"first"_s << QStringList{};
+    QTest::newRow("first entry in id order") << Entries{{u"apps1/b.desktop"_s, entry("second", "Calculator;")},
+                                                        {u"apps1/a.desktop"_s, entry("first", "Calculator;")}}
+                                             << QStringList{u"first"_s, u"second"_s} << u"first"_s << QStringList{};
     QTest::newRow("an entry whose program is missing is passed over")
         << Entries{{u"apps1/a.desktop"_s, entry("missing", "Calculator;")},
                    {u"apps1/b.desktop"_s, entry("present", "Calculator;")}}
         << QStringList{u"present"_s} << u"present"_s << QStringList{};
-    QTest::newRow("TryExec missing")
-        << Entries{{u"apps1/a.desktop"_s, entry("present", "Calculator;", "TryExec=missing\n")}}
-        << QStringList{u"present"_s} << QString() << QStringList{};
+    QTest::newRow("TryExec missing") << Entries{{u"apps1/a.desktop"_s,
+                                                 entry("present", "Calculator;", "TryExec=missing\n")}}
+                                     << QStringList{u"present"_s} << QString() << QStringList{};
     QTest::newRow("a hidden entry hides the same id in a later folder")
         << Entries{{u"apps1/abacus.desktop"_s, entry("abacus", "Calculator;", "Hidden=true\n")},
                    {u"apps2/abacus.desktop"_s, entry("abacus", "Calculator;")}}
         << QStringList{u"abacus"_s} << QString() << QStringList{};
-    QTest::newRow("an earlier folder wins")
-        << Entries{{u"apps2/abacus.desktop"_s, entry("second", "Calculator;")},
-                   {u"apps1/abacus.desktop"_s, entry("first", "Calculator;")}}
-        << QStringList{u"first"_s, u"second"_s} << u"first"_s << QStringList{};
+    QTest::newRow("an earlier folder wins") << Entries{{u"apps2/abacus.desktop"_s, entry("second", "Calculator;")},
+                                                       {u"apps1/abacus.desktop"_s, entry("first", "Calculator;")}}
+                                            << QStringList{u"first"_s, u"second"_s} << u"first"_s << QStringList{};
     QTest::newRow("entries in subfolders")
         << Entries{{u"apps1/kde/abacus.desktop"_s, entry("abacus", "Qt;Calculator;")}} << QStringList{u"abacus"_s}
         << u"abacus"_s << QStringList{};
-    QTest::newRow("not an application")
-        << Entries{{u"apps1/abacus.desktop"_s, entry("abacus", "Calculator;").replace("Application", "Link")}}
-        << QStringList{u"abacus"_s} << QString() << QStringList{};
+    QTest::newRow("not an application") << Entries{{u"apps1/abacus.desktop"_s,
+                                                    entry("abacus", "Calculator;").replace("Application", "Link")}}
+                                        << QStringList{u"abacus"_s} << QString() << QStringList{};
     QTest::newRow("PATH: the first common calculator")
         << Entries{} << QStringList{u"xcalc"_s, u"kcalc"_s, u"galculator"_s} << u"kcalc"_s << QStringList{};
     QTest::newRow("PATH: a program that is not executable is passed over")

@@ -27,8 +27,8 @@ Quantity readingFixture(ClickFlow flow)
 {
     const QString bar = QStringLiteral("Бар");
     const QString pascal = QStringLiteral("Паскаль");
-    Quantity quantity{QStringLiteral("Давление"), QStringLiteral("Перевод"), {bar, pascal}, {}, false,
-                      NumberFormat::Fixed, flow};
+    Quantity quantity{
+        QStringLiteral("Давление"), QStringLiteral("Перевод"), {bar, pascal}, {}, false, NumberFormat::Fixed, flow};
     quantity.rules = {
         {bar, bar, {}},
         {bar, pascal, {{convert::Step::Multiply, 100000.0L}}},
@@ -97,6 +97,7 @@ void clickColumns()
 }
 
 // The edge cases of the engine and of each screen.
+// clang-format off
 void exampleRows()
 {
     const QStringList none;
@@ -366,10 +367,12 @@ void exampleRows()
     row("energy -1e300 quads to electronvolts", "energy", "-1e300", "Квад", "Электронвольт", "0", "-INF");
     row("energy rounding 100000000 refused", "energy", "1", "Джоуль", "Эрг", "100000000", "", tooLarge);
 }
+// clang-format on
 
 // Worked with exact fractions: each constant, quotient of two unit
 // sizes and step rounded to a 64-bit mantissa, the result to a double,
 // and the double's 18 significant digits.
+// clang-format off
 void handWorkedRows()
 {
     QTest::newRow("centner to carat multiplies by 10^8 then divides by 200") << "mass" << "2,1208714451162347" << "Метрич. центнер" << "Карат" << "18" << "Ответ: 1060435,722558117240000000  Карат" << QStringList{};
@@ -437,8 +440,10 @@ void handWorkedRows()
     QTest::newRow("metres per second to versts per hour") << "speed" << "0,1" << "M / сек." << "Врс. / ч." << "18" << "Ответ: 0,337500000000000022  Врс. / ч." << QStringList{};
     QTest::newRow("km per hour to versts per hour") << "speed" << "100" << "Км. / ч." << "Врс. / ч." << "18" << "Ответ: 93,739999999999994900  Врс. / ч." << QStringList{};
 }
+// clang-format on
 
 // Both click flows on a small fixture.
+// clang-format off
 void flowRows()
 {
     const QStringList none;
@@ -474,6 +479,7 @@ void flowRows()
     QTest::newRow("conversion: rounding far above the limit is capped")
         << "conversion" << "2,5" << "Бар" << "Бар" << "100000000" << "Ответ: 2,500000000000000000  Бар" << none;
 }
+// clang-format on
 
 }  // namespace
 
@@ -493,6 +499,7 @@ private slots:
     void forms();
 };
 
+// clang-format off
 void TestConversion::records_data()
 {
     QTest::addColumn<QString>("screen");
@@ -530,6 +537,7 @@ void TestConversion::records_data()
     QTest::newRow("energy") << "energy" << "Единицы энергии" << "Перевод единиц энергии" << 14 << "Джоуль" << false
                             << false << true;
 }
+// clang-format on
 
 void TestConversion::records()
 {
@@ -553,10 +561,6 @@ void TestConversion::records()
     QCOMPARE(quantity.format == NumberFormat::General, general);
     QCOMPARE(quantity.flow, reading ? ClickFlow::GuardedReading : ClickFlow::GuardedConversion);
 }
-
-
-
-
 
 void TestConversion::click_data()
 {
@@ -591,9 +595,9 @@ void TestConversion::everyPair_data()
     for (const Screen &screen : kScreens) {
         const QString name = QString::fromLatin1(screen.name);
         QTest::newRow(screen.name) << name << (name != u"temperature")
-                                   << (name == u"pressure" ? QStringList{QStringLiteral(
-                                                                 "Фунт на кв. дюйм -> Техническая атм.")}
-                                                           : QStringList{});
+                                   << (name == u"pressure"
+                                           ? QStringList{QStringLiteral("Фунт на кв. дюйм -> Техническая атм.")}
+                                           : QStringList{});
     }
 }
 
@@ -623,20 +627,20 @@ void TestConversion::everyPair()
                 QVERIFY2(rule.from == from && rule.to == to, qPrintable(pair));
             }
 
-            const convert::Outcome one = convert::click(quantity, {QStringLiteral("1"), from, to, QStringLiteral("1")},
-                                                        QChar(u','));
+            const convert::Outcome one =
+                convert::click(quantity, {QStringLiteral("1"), from, to, QStringLiteral("1")}, QChar(u','));
             QVERIFY2(one.messages.isEmpty(), qPrintable(pair));
             QVERIFY2(one.answer && one.answer->startsWith(QStringLiteral("Ответ: ")) &&
                          one.answer->endsWith(QStringLiteral("  ") + to),
                      qPrintable(pair));
             if (a == b) {
-                const QString same = quantity.format == NumberFormat::General ? QStringLiteral("1")
-                                                                              : QStringLiteral("1,0");
+                const QString same =
+                    quantity.format == NumberFormat::General ? QStringLiteral("1") : QStringLiteral("1,0");
                 QCOMPARE(*one.answer, QStringLiteral("Ответ: ") + same + QStringLiteral("  ") + to);
             }
 
-            const convert::Outcome zero = convert::click(
-                quantity, {QStringLiteral("0"), from, to, QStringLiteral("0")}, QChar(u','));
+            const convert::Outcome zero =
+                convert::click(quantity, {QStringLiteral("0"), from, to, QStringLiteral("0")}, QChar(u','));
             QVERIFY2(zero.answer, qPrintable(pair));
             if (zeroGivesZero || a == b)
                 QCOMPARE(*zero.answer, QStringLiteral("Ответ: 0  ") + to);
@@ -702,8 +706,6 @@ void TestConversion::golden()
     QCOMPARE(covered.size(), values.size() * quantity.units.size() * quantity.units.size());
 }
 
-
-
 // A pair whose arithmetic form decides the last digits, at a value where a
 // plausible other form (two steps for a quotient, a division for a
 // fraction, other offsets) gives another double: conversion/forms.txt, from
@@ -718,8 +720,8 @@ void TestConversion::forms_data()
 
     QFile file(QFINDTESTDATA("conversion/forms.txt"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QTest::newRow("conversion/forms.txt is missing") << QString() << QString() << QString() << QString()
-                                                         << QString();
+        QTest::newRow("conversion/forms.txt is missing")
+            << QString() << QString() << QString() << QString() << QString();
         return;
     }
     while (!file.atEnd()) {
@@ -748,8 +750,8 @@ void TestConversion::forms()
     QVERIFY(y);
     // Exactly the double named by its 18 digits (QCOMPARE of doubles would
     // allow a few units in the last place).
-    QVERIFY2(*y == expected.toDouble(), qPrintable(QString::asprintf("%.17e", *y) + QStringLiteral(", expected ") +
-                                                   expected));
+    QVERIFY2(*y == expected.toDouble(),
+             qPrintable(QString::asprintf("%.17e", *y) + QStringLiteral(", expected ") + expected));
 }
 
 QTEST_GUILESS_MAIN(TestConversion)

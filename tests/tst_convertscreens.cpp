@@ -58,8 +58,7 @@ private slots:
 
 private:
     QWidget *screen(const QString &name) const;
-    void fill(QWidget *screen, const QString &value, const QString &from, const QString &to,
-              const QString &rounding);
+    void fill(QWidget *screen, const QString &value, const QString &from, const QString &to, const QString &rounding);
     static QComboBox *list(QWidget *screen, const char *name) { return screen->findChild<QComboBox *>(name); }
     static QString answer(QWidget *screen) { return screen->findChild<QLabel *>(QStringLiteral("Label4"))->text(); }
     // The named control of the screen that has the keyboard focus (an
@@ -124,6 +123,7 @@ QString TestConvertScreens::focused(QWidget *screen)
     return {};
 }
 
+// clang-format off
 void TestConvertScreens::screenLook_data()
 {
     QTest::addColumn<QString>("screen");
@@ -164,6 +164,7 @@ void TestConvertScreens::screenLook_data()
     QTest::newRow("energy") << "Form42" << "Единицы энергии" << QSize(399, 245) << QPoint(312, 231)
                             << "Перевод единиц энергии" << 14 << "Джоуль" << tail << "Edit1";
 }
+// clang-format on
 
 // Caption, fixed size, first position, texts, the two lists, the control
 // that has the focus when the screen opens, and every visible control inside
@@ -246,10 +247,10 @@ void TestConvertScreens::layout_data()
     // The mass screen's arrangement, kept by the first screens.
     for (const auto &[name, screen] : {std::pair{"mass", "Form7"}, std::pair{"length", "Form8"},
                                        std::pair{"temperature", "Form9"}, std::pair{"speed", "Form20"}})
-        rows(name, screen, {128, 16}, {80, 56}, {224, 56, 129, 0}, {128, 96, 129, 0}, {112, 144}, {136, 184},
-             {16, 216}, {{8, 64}, {104, 104}, {16, 152}, {263, 152}});
-    rows("information", "Form18", {128, 16}, {88, 48}, {232, 48, 129, 0}, {160, 88, 129, 0}, {}, {144, 136},
-         {16, 176}, {{16, 56}, {128, 96}});
+        rows(name, screen, {128, 16}, {80, 56}, {224, 56, 129, 0}, {128, 96, 129, 0}, {112, 144}, {136, 184}, {16, 216},
+             {{8, 64}, {104, 104}, {16, 152}, {263, 152}});
+    rows("information", "Form18", {128, 16}, {88, 48}, {232, 48, 129, 0}, {160, 88, 129, 0}, {}, {144, 136}, {16, 176},
+         {{16, 56}, {128, 96}});
     const QList<QPoint> upper{{16, 56}, {128, 96}, {24, 136}, {271, 136}};
     rows("pressure", "Form21", {128, 16}, {88, 48}, {232, 48, 145, 0}, {160, 88, 145, 0}, {120, 128}, {144, 168},
          {16, 200}, upper);
@@ -257,10 +258,10 @@ void TestConvertScreens::layout_data()
          {16, 200}, upper);
     rows("power", "Form23", {136, 16}, {88, 48}, {224, 48, 185, 0}, {160, 88, 177, 0}, {120, 128}, {160, 168},
          {16, 200}, upper);
-    for (const auto &[name, screen] : {std::pair{"area", "Form28"}, std::pair{"solid volume", "Form29"},
-                                       std::pair{"liquid volume", "Form30"}})
-        rows(name, screen, {128, 16}, {80, 56}, {208, 56, 161, 0}, {128, 96, 169, 0}, {112, 144}, {136, 184},
-             {16, 216}, {{8, 64}, {104, 104}, {16, 152}, {263, 152}});
+    for (const auto &[name, screen] :
+         {std::pair{"area", "Form28"}, std::pair{"solid volume", "Form29"}, std::pair{"liquid volume", "Form30"}})
+        rows(name, screen, {128, 16}, {80, 56}, {208, 56, 161, 0}, {128, 96, 169, 0}, {112, 144}, {136, 184}, {16, 216},
+             {{8, 64}, {104, 104}, {16, 152}, {263, 152}});
     rows("angle", "Form41", {128, 16}, {80, 56}, {208, 56, 161, 0}, {128, 96, 169, 0}, {112, 144}, {136, 184},
          {16, 216}, {{8, 64}, {104, 104}, {16, 152}, {261, 152}});
     rows("energy", "Form42", {128, 16}, {80, 56}, {208, 56, 185, 0}, {128, 96, 185, 0}, {112, 144}, {136, 184},
@@ -341,6 +342,7 @@ void TestConvertScreens::tabOrder()
     support::hideScreen(w);
 }
 
+// clang-format off
 void TestConvertScreens::byButton_data()
 {
     QTest::addColumn<QString>("screen");
@@ -377,6 +379,7 @@ void TestConvertScreens::byButton_data()
     QTest::newRow("energy joule to electronvolts") << "Form42" << "1" << "Джоуль" << "Электронвольт" << "2"
                                                    << "Ответ: 6,24145E18  Электронвольт";
 }
+// clang-format on
 
 void TestConvertScreens::byButton()
 {
@@ -396,13 +399,14 @@ void TestConvertScreens::byButton()
 
     // Hovering shows the whole line as the hint.
     auto *label = w->findChild<QLabel *>(QStringLiteral("Label4"));
-    QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), label->mapToGlobal(QPointF(6, 6)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), label->mapToGlobal(QPointF(6, 6)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(label, &move);
     QCOMPARE(label->toolTip(), answer);
     support::hideScreen(w);
 }
 
+// clang-format off
 void TestConvertScreens::byEnter_data()
 {
     QTest::addColumn<QString>("screen");
@@ -443,6 +447,7 @@ void TestConvertScreens::byEnter_data()
     QTest::newRow("energy from the value field") << "Form42" << "Edit1" << "1" << "Килокалория"
                                                  << "Метр-килограмм" << "1" << "Ответ: 426,9  Метр-килограмм";
 }
+// clang-format on
 
 void TestConvertScreens::byEnter()
 {
@@ -466,6 +471,7 @@ void TestConvertScreens::byEnter()
     support::hideScreen(w);
 }
 
+// clang-format off
 void TestConvertScreens::badInput_data()
 {
     QTest::addColumn<QString>("screen");
@@ -508,6 +514,7 @@ void TestConvertScreens::badInput_data()
     QTest::newRow("energy bad rounding") << "Form42" << "1" << "1e2" << invalid << "Ответ: 0  Килокалория";
     QTest::newRow("energy rounding past the limit") << "Form42" << "1" << "100000000" << tooLarge << "";
 }
+// clang-format on
 
 // From the first unit to the second: the messages, and the answer line
 // keeps what it showed or shows what the flow answers after a message.
@@ -527,6 +534,7 @@ void TestConvertScreens::badInput()
     QCOMPARE(this->answer(w), answer.isEmpty() ? kEarlierAnswer : answer);
 }
 
+// clang-format off
 void TestConvertScreens::listChangeWaitsForClick_data()
 {
     QTest::addColumn<QString>("screen");
@@ -567,6 +575,7 @@ void TestConvertScreens::listChangeWaitsForClick_data()
     QTest::newRow("energy") << "Form42" << "2,5" << "Джоуль" << "Ват секунда" << "Эрг" << "1"
                             << "Ответ: 2,5  Ват секунда" << "Ответ: 25000000,0  Эрг";
 }
+// clang-format on
 
 void TestConvertScreens::listChangeWaitsForClick()
 {

@@ -38,6 +38,7 @@ private slots:
 };
 
 // Rows under a comma separator unless the row gives another.
+// clang-format off
 void TestEquations::quadratic_data()
 {
     QTest::addColumn<QString>("a");
@@ -81,6 +82,7 @@ void TestEquations::quadratic_data()
         << "0" << "-2" << "1" << "2" << comma << "D= 4" << QStringList{"X1= NAN", "X2= INF"};
     QTest::newRow("a = b = c = 0") << "0" << "0" << "0" << "0" << comma << "D= 0" << QStringList{"X1= NAN", "X2= NAN"};
 }
+// clang-format on
 
 void TestEquations::quadratic()
 {
@@ -99,6 +101,7 @@ void TestEquations::quadratic()
 }
 
 // Root lines from the top: +√t1, +√t2, −√t1, −√t2.
+// clang-format off
 void TestEquations::biquadratic_data()
 {
     QTest::addColumn<QString>("a");
@@ -138,6 +141,7 @@ void TestEquations::biquadratic_data()
     QTest::newRow("a = b = 0") << "0" << "0" << "5" << "0" << "D= 0" << none;
     QTest::newRow("a = b = c = 0") << "0" << "0" << "0" << "0" << "D= 0" << none;
 }
+// clang-format on
 
 void TestEquations::biquadratic()
 {
@@ -155,6 +159,7 @@ void TestEquations::biquadratic()
 }
 
 // A bad text fails before any line changes: one message, no line.
+// clang-format off
 void TestEquations::equationFailures_data()
 {
     QTest::addColumn<bool>("biquadratic");
@@ -175,6 +180,7 @@ void TestEquations::equationFailures_data()
         QTest::addRow("%s: a = 0 with a bad rounding", name) << biquadratic << "0" << "2" << "-8" << "x";
     }
 }
+// clang-format on
 
 void TestEquations::equationFailures()
 {
@@ -185,8 +191,7 @@ void TestEquations::equationFailures()
     QFETCH(QString, rounding);
 
     const EquationRequest request{a, b, c, rounding};
-    const EquationOutcome outcome =
-        biquadratic ? solve::biquadratic(request, u',') : solve::quadratic(request, u',');
+    const EquationOutcome outcome = biquadratic ? solve::biquadratic(request, u',') : solve::quadratic(request, u',');
     QCOMPARE(outcome.messages, QStringList{kInvalid});
     QCOMPARE(outcome.discriminant, std::nullopt);
     QCOMPARE(outcome.roots, QStringList());
@@ -194,6 +199,7 @@ void TestEquations::equationFailures()
 
 // Coefficients in the order a1 b1 c1 / a2 b2 c2; xLine and yLine empty when
 // they keep their text.
+// clang-format off
 void TestEquations::system_data()
 {
     QTest::addColumn<QStringList>("coefficients");
@@ -252,6 +258,7 @@ void TestEquations::system_data()
     QTest::newRow("zero and a bad rounding, one message") << QStringList{"0", "1", "3", "1", "-1", "1"} << "abc"
                                                           << invalid << "" << "" << "" << false;
 }
+// clang-format on
 
 void TestEquations::system()
 {
@@ -278,8 +285,8 @@ void TestEquations::systemPlot_data()
     QTest::addColumn<QStringList>("coefficients");
     QTest::addColumn<QList<QPointF>>("points");  // first line at -4 and 4, then the second
 
-    QTest::newRow("lines crossing at (2, 1)") << QStringList{"1", "1", "3", "1", "-1", "1"}
-                                              << QList<QPointF>{{-4, 7}, {4, -1}, {-4, -5}, {4, 3}};
+    QTest::newRow("lines crossing at (2, 1)")
+        << QStringList{"1", "1", "3", "1", "-1", "1"} << QList<QPointF>{{-4, 7}, {4, -1}, {-4, -5}, {4, 3}};
     QTest::newRow("the same line twice") << QStringList{"1", "2", "3", "2", "4", "6"}
                                          << QList<QPointF>{{-4, 3.5}, {4, -0.5}, {-4, 3.5}, {4, -0.5}};
     QTest::newRow("parallel lines") << QStringList{"1", "2", "3", "2", "4", "7"}

@@ -94,6 +94,7 @@ void TestEquationScreens::solveSystem(const QStringList &texts)
     solve(Form13, {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}, texts, texts[6]);
 }
 
+// clang-format off
 void TestEquationScreens::look_data()
 {
     QTest::addColumn<QString>("screen");
@@ -131,6 +132,7 @@ void TestEquationScreens::look_data()
                                            "Label10=Ответ: X=", "Label11=Y="}
                             << true;
 }
+// clang-format on
 
 // Caption, size, place, background holder, fixed texts, the rounding list,
 // no answer line, Enter where the screen has it, and what lies inside the
@@ -203,32 +205,31 @@ void TestEquationScreens::equations_data()
     const QStringList invalid{kInvalid};
     const QStringList earlier11{"X1= 1", "X2= 2"};
     const QStringList earlier52{"X= 1", "X= 1", "X= -1", "X= -1"};
-    QTest::newRow("quadratic: two roots") << "Form11" << QStringList{"2", "-7", "3", "3"} << "D= 25"
-                                          << QStringList{"X1= 0,500", "X2= 3,000"} << none;
+    QTest::newRow("quadratic: two roots")
+        << "Form11" << QStringList{"2", "-7", "3", "3"} << "D= 25" << QStringList{"X1= 0,500", "X2= 3,000"} << none;
     QTest::newRow("quadratic: D = 0") << "Form11" << QStringList{"1", "2", "1", "2"} << "D= 0"
                                       << QStringList{"X1= -1,00", "X2= -1,00"} << none;
-    QTest::newRow("quadratic: no solutions") << "Form11" << QStringList{"1", "0", "1", "0"} << "D= -4"
-                                             << QStringList{kNo, kNo} << none;
+    QTest::newRow("quadratic: no solutions")
+        << "Form11" << QStringList{"1", "0", "1", "0"} << "D= -4" << QStringList{kNo, kNo} << none;
     QTest::newRow("quadratic: a = 0") << "Form11" << QStringList{"0", "2", "1", "2"} << "D= 4"
                                       << QStringList{"X1= -INF", "X2= NAN"} << none;
-    QTest::newRow("quadratic: empty c") << "Form11" << QStringList{"1", "2", "", "0"} << "D= 1" << earlier11
-                                        << invalid;
-    QTest::newRow("quadratic: point under a comma") << "Form11" << QStringList{"1.5", "2", "1", "0"} << "D= 1"
-                                                    << earlier11 << invalid;
-    QTest::newRow("quadratic: rounding of letters") << "Form11" << QStringList{"1", "0", "1", "abc"} << "D= 1"
-                                                    << earlier11 << invalid;
+    QTest::newRow("quadratic: empty c") << "Form11" << QStringList{"1", "2", "", "0"} << "D= 1" << earlier11 << invalid;
+    QTest::newRow("quadratic: point under a comma")
+        << "Form11" << QStringList{"1.5", "2", "1", "0"} << "D= 1" << earlier11 << invalid;
+    QTest::newRow("quadratic: rounding of letters")
+        << "Form11" << QStringList{"1", "0", "1", "abc"} << "D= 1" << earlier11 << invalid;
     QTest::newRow("biquadratic: four roots") << "Form52" << QStringList{"1", "-5", "4", "0"} << "D= 9"
                                              << QStringList{"X= 1", "X= 2", "X= -1", "X= -2"} << none;
-    QTest::newRow("biquadratic: one pair") << "Form52" << QStringList{"1", "1", "-2", "1"} << "D= 9"
-                                           << QStringList{kNo, "X= 1,0", kNo, "X= -1,0"} << none;
-    QTest::newRow("biquadratic: no solutions") << "Form52" << QStringList{"1", "3", "2", "0"} << "D= 1"
-                                               << QStringList{kNo, kNo, kNo, kNo} << none;
+    QTest::newRow("biquadratic: one pair")
+        << "Form52" << QStringList{"1", "1", "-2", "1"} << "D= 9" << QStringList{kNo, "X= 1,0", kNo, "X= -1,0"} << none;
+    QTest::newRow("biquadratic: no solutions")
+        << "Form52" << QStringList{"1", "3", "2", "0"} << "D= 1" << QStringList{kNo, kNo, kNo, kNo} << none;
     QTest::newRow("biquadratic: a = 0, 2X² - 8 = 0") << "Form52" << QStringList{"0", "2", "-8", "0"} << "D= 4"
                                                      << QStringList{"X= 2", "X= 2", "X= -2", "X= -2"} << none;
-    QTest::newRow("biquadratic: letters in b") << "Form52" << QStringList{"1", "b", "4", "0"} << "D= 1"
-                                               << earlier52 << invalid;
-    QTest::newRow("biquadratic: rounding 2,5") << "Form52" << QStringList{"1", "-5", "4", "2,5"} << "D= 1"
-                                               << earlier52 << invalid;
+    QTest::newRow("biquadratic: letters in b")
+        << "Form52" << QStringList{"1", "b", "4", "0"} << "D= 1" << earlier52 << invalid;
+    QTest::newRow("biquadratic: rounding 2,5")
+        << "Form52" << QStringList{"1", "-5", "4", "2,5"} << "D= 1" << earlier52 << invalid;
 }
 
 void TestEquationScreens::equations()
@@ -240,8 +241,8 @@ void TestEquationScreens::equations()
     QFETCH(QStringList, messages);
 
     QWidget *w = m_screens.byName(screen);
-    const QStringList names = screen == u"Form11" ? QStringList{"Label9", "Label10"}
-                                                   : QStringList{"Label9", "Label10", "Label16", "Label17"};
+    const QStringList names =
+        screen == u"Form11" ? QStringList{"Label9", "Label10"} : QStringList{"Label9", "Label10", "Label16", "Label17"};
     solveEquation(w, {"1", "-3", "2", "0"});
     m_messages.clear();
 
@@ -278,14 +279,15 @@ void TestEquationScreens::rootLinesVisibility()
 
     const std::unique_ptr<TForm52> biquadratic(new TForm52(context));
     QVERIFY(support::showActive(biquadratic.get()));
-    for (QLabel *label : {biquadratic->Label18, biquadratic->Label9, biquadratic->Label10, biquadratic->Label16,
-                          biquadratic->Label17})
+    for (QLabel *label :
+         {biquadratic->Label18, biquadratic->Label9, biquadratic->Label10, biquadratic->Label16, biquadratic->Label17})
         QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
     support::hideScreen(biquadratic.get());
 }
 
 // Enter computes wherever the focus is on the screens that have it; on the
 // biquadratic screen only the button computes.
+// clang-format off
 void TestEquationScreens::enter_data()
 {
     QTest::addColumn<QString>("screen");
@@ -305,6 +307,7 @@ void TestEquationScreens::enter_data()
     QTest::newRow("biquadratic: Enter does nothing") << "Form52" << "Edit3" << QStringList{"1", "-5", "4", "0"}
                                                      << "Label8=D=" << "Label8=D= 9";
 }
+// clang-format on
 
 void TestEquationScreens::enter()
 {
@@ -346,6 +349,7 @@ void TestEquationScreens::enter()
 
 // Rows start from an earlier click with 3X + 6Y = 3, 3X + 3Y = 2 rounded to
 // 2 places; a refused click leaves its verdict, lines and chart.
+// clang-format off
 void TestEquationScreens::system_data()
 {
     QTest::addColumn<QStringList>("typed");  // a1, b1, c1, a2, b2, c2, rounding
@@ -382,6 +386,7 @@ void TestEquationScreens::system_data()
     QTest::newRow("unique with a bad rounding") << QStringList{"1", "1", "3", "1", "-1", "1", "abc"} << kUnique
                                                 << "Ответ: X= 0,33" << "Y= 0,33" << earlier << invalid;
 }
+// clang-format on
 
 void TestEquationScreens::system()
 {
@@ -574,7 +579,8 @@ void TestEquationScreens::brace()
     };
     const QImage sharp = render(4);
     const QImage enlarged = image.scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QVERIFY2(rim(sharp) < 0.5 * rim(enlarged), qPrintable(QStringLiteral("%1 vs %2").arg(rim(sharp)).arg(rim(enlarged))));
+    QVERIFY2(rim(sharp) < 0.5 * rim(enlarged),
+             qPrintable(QStringLiteral("%1 vs %2").arg(rim(sharp)).arg(rim(enlarged))));
 }
 
 QTEST_MAIN(TestEquationScreens)

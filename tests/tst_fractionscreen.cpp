@@ -89,16 +89,16 @@ void TestFractionScreen::operations_data()
     QTest::newRow("Умножить 2/4 * 2/4") << "Button3" << QStringList{"2", "4", "2", "4"} << QStringList{"1 / 4"};
     QTest::newRow("Разделить 3/4 : 3/8, unreduced first")
         << "Button4" << QStringList{"3", "4", "3", "8"} << QStringList{"24 / 12", "2 / 1"};
-    QTest::newRow("Сложить 128/256 + 0/1") << "Button1" << QStringList{"128", "256", "0", "1"}
-                                           << QStringList{"2 / 4", "1 / 2"};
+    QTest::newRow("Сложить 128/256 + 0/1")
+        << "Button1" << QStringList{"128", "256", "0", "1"} << QStringList{"2 / 4", "1 / 2"};
     QTest::newRow("Разделить 1/2 : 0/5") << "Button4" << QStringList{"1", "2", "0", "5"} << QStringList{"1 / 0"};
     QTest::newRow("Разделить 5/1 : 0/1, only the numerator reduces")
         << "Button4" << QStringList{"5", "1", "0", "1"} << QStringList{"5 / 0", "1 / 0"};
     QTest::newRow("zero denominator") << "Button1" << QStringList{"1", "0", "1", "2"} << QStringList{"! " + kInvalid};
     QTest::newRow("not a whole number") << "Button3" << QStringList{"1,5", "2", "1", "2"}
                                         << QStringList{"! " + kInvalid};
-    QTest::newRow("input beyond 32 bits") << "Button2" << QStringList{"2147483648", "1", "1", "1"}
-                                          << QStringList{"! " + kInvalid};
+    QTest::newRow("input beyond 32 bits")
+        << "Button2" << QStringList{"2147483648", "1", "1", "1"} << QStringList{"! " + kInvalid};
     QTest::newRow("result beyond 32 bits stays unreduced")
         << "Button1" << QStringList{"2147483647", "1", "1", "1"} << QStringList{"2147483648 / 1", "! " + kInvalid};
 }

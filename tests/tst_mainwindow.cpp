@@ -146,8 +146,8 @@ void TestMainWindow::startState()
     // The background holder lies under the bar.
     QVERIFY(form.Image1->isVisible());
     QCOMPARE(form.Image1->geometry(), QRect(0, -16, 161, 469));
-    QCOMPARE(form.childAt(20, 200), form.RzGroupBar1->childAt(20, 200) ? form.RzGroupBar1->childAt(20, 200)
-                                                                          : form.RzGroupBar1);
+    QCOMPARE(form.childAt(20, 200),
+             form.RzGroupBar1->childAt(20, 200) ? form.RzGroupBar1->childAt(20, 200) : form.RzGroupBar1);
 }
 
 // At start the main window and the settings screen exist; a screen is made
@@ -177,29 +177,28 @@ void TestMainWindow::screensMadeWhenFirstOpened()
 // program's design lists them.
 void TestMainWindow::screenTable()
 {
-    const QStringList order = {
-        "TForm1",  "TForm2",  "TForm3",  "TForm4",  "TForm5",  "TForm6",  "TForm7",  "TForm8",
-        "TForm9",  "TForm10", "TForm11", "TForm12", "TForm13", "TForm14", "TForm16", "TForm17",
-        "TForm18", "TForm19", "TForm20", "TForm21", "TForm22", "TForm23", "TForm24", "TForm25",
-        "TForm28", "TForm29", "TForm30", "TForm32", "TForm33", "TForm34", "TForm35", "TForm36",
-        "TForm38", "TForm39", "TForm40", "TForm41", "TForm42", "TForm43", "TForm44", "TForm45",
-        "TForm46", "TForm47", "TForm48", "TForm49", "TForm50", "TForm51", "TForm52", "TForm53"};
+    const QStringList order = {"TForm1",  "TForm2",  "TForm3",  "TForm4",  "TForm5",  "TForm6",  "TForm7",  "TForm8",
+                               "TForm9",  "TForm10", "TForm11", "TForm12", "TForm13", "TForm14", "TForm16", "TForm17",
+                               "TForm18", "TForm19", "TForm20", "TForm21", "TForm22", "TForm23", "TForm24", "TForm25",
+                               "TForm28", "TForm29", "TForm30", "TForm32", "TForm33", "TForm34", "TForm35", "TForm36",
+                               "TForm38", "TForm39", "TForm40", "TForm41", "TForm42", "TForm43", "TForm44", "TForm45",
+                               "TForm46", "TForm47", "TForm48", "TForm49", "TForm50", "TForm51", "TForm52", "TForm53"};
     const std::map<QString, QString> opens = {
-        {"RzGroup3Items0", "TForm24"}, {"RzGroup3Items1", "TForm10"}, {"RzGroup1Items0", "TForm5"},
-        {"RzGroup1Items1", "TForm3"},  {"RzGroup1Items2", "TForm4"},  {"RzGroup1Items3", "TForm6"},
-        {"RzGroup1Items4", "TForm2"},  {"RzGroup1Items5", "TForm14"}, {"RzGroup1Items7", "TForm16"},
-        {"RzGroup1Items8", "TForm17"}, {"RzGroup1Items9", "TForm19"}, {"RzGroup6Items0", "TForm46"},
-        {"RzGroup6Items3", "TForm48"}, {"RzGroup6Items1", "TForm45"}, {"RzGroup6Items2", "TForm47"},
-        {"RzGroup6Items4", "TForm49"}, {"RzGroup6Items5", "TForm50"}, {"RzGroup6Items6", "TForm51"},
-        {"RzGroup2Items0", "TForm7"},  {"RzGroup2Items1", "TForm8"},  {"RzGroup2Items2", "TForm9"},
-        {"RzGroup2Items3", "TForm18"}, {"RzGroup2Items4", "TForm20"}, {"RzGroup2Items5", "TForm21"},
-        {"RzGroup2Items6", "TForm22"}, {"RzGroup2Items7", "TForm23"}, {"RzGroup2Items8", "TForm28"},
-        {"RzGroup2Items9", "TForm29"}, {"RzGroup2Items10", "TForm30"}, {"RzGroup2Items11", "TForm41"},
-        {"RzGroup2Items12", "TForm42"}, {"RzGroup4Items0", "TForm11"}, {"RzGroup4Items5", "TForm52"},
-        {"RzGroup4Items1", "TForm13"}, {"RzGroup4Items2", "TForm40"}, {"RzGroup4Items3", "TForm43"},
-        {"RzGroup4Items4", "TForm44"}, {"RzGroup5Items0", "TForm12"}, {"RzGroup5Items1", "TForm32"},
-        {"RzGroup5Items2", "TForm33"}, {"RzGroup5Items3", "TForm34"}, {"RzGroup5Items4", "TForm35"},
-        {"RzGroup5Items5", "TForm36"}, {"RzGroup5Items6", "TForm38"}, {"RzGroup5Items7", "TForm39"},
+        {"RzGroup3Items0", "TForm24"},  {"RzGroup3Items1", "TForm10"},  {"RzGroup1Items0", "TForm5"},
+        {"RzGroup1Items1", "TForm3"},   {"RzGroup1Items2", "TForm4"},   {"RzGroup1Items3", "TForm6"},
+        {"RzGroup1Items4", "TForm2"},   {"RzGroup1Items5", "TForm14"},  {"RzGroup1Items7", "TForm16"},
+        {"RzGroup1Items8", "TForm17"},  {"RzGroup1Items9", "TForm19"},  {"RzGroup6Items0", "TForm46"},
+        {"RzGroup6Items3", "TForm48"},  {"RzGroup6Items1", "TForm45"},  {"RzGroup6Items2", "TForm47"},
+        {"RzGroup6Items4", "TForm49"},  {"RzGroup6Items5", "TForm50"},  {"RzGroup6Items6", "TForm51"},
+        {"RzGroup2Items0", "TForm7"},   {"RzGroup2Items1", "TForm8"},   {"RzGroup2Items2", "TForm9"},
+        {"RzGroup2Items3", "TForm18"},  {"RzGroup2Items4", "TForm20"},  {"RzGroup2Items5", "TForm21"},
+        {"RzGroup2Items6", "TForm22"},  {"RzGroup2Items7", "TForm23"},  {"RzGroup2Items8", "TForm28"},
+        {"RzGroup2Items9", "TForm29"},  {"RzGroup2Items10", "TForm30"}, {"RzGroup2Items11", "TForm41"},
+        {"RzGroup2Items12", "TForm42"}, {"RzGroup4Items0", "TForm11"},  {"RzGroup4Items5", "TForm52"},
+        {"RzGroup4Items1", "TForm13"},  {"RzGroup4Items2", "TForm40"},  {"RzGroup4Items3", "TForm43"},
+        {"RzGroup4Items4", "TForm44"},  {"RzGroup5Items0", "TForm12"},  {"RzGroup5Items1", "TForm32"},
+        {"RzGroup5Items2", "TForm33"},  {"RzGroup5Items3", "TForm34"},  {"RzGroup5Items4", "TForm35"},
+        {"RzGroup5Items5", "TForm36"},  {"RzGroup5Items6", "TForm38"},  {"RzGroup5Items7", "TForm39"},
         {"RzGroup5Items9", "TForm53"}};
     QStringList classes;
     for (const screens::Row &row : screens::table()) {
@@ -238,8 +237,7 @@ void TestMainWindow::accordion_data()
         << QList<int>{249, 249 - 68 + 208, 389 - 208 + 148, 329 - 148 + 188, 369 - 188 + 268, 449 - 268 + 128}
         << QStringList{"RzGroup4"};
     QTest::newRow("all closed then Главное меню")
-        << QStringList{"RzGroup1", "RzGroup2", "RzGroup3"} << QList<int>{449, 181, 181 + 68}
-        << QStringList{"RzGroup3"};
+        << QStringList{"RzGroup1", "RzGroup2", "RzGroup3"} << QList<int>{449, 181, 181 + 68} << QStringList{"RzGroup3"};
 }
 
 void TestMainWindow::accordion()
@@ -290,42 +288,42 @@ void TestMainWindow::items_data()
     QTest::newRow("Главное меню") << "RzGroup3" << QStringList{"Настройки", "О программе...", "Выход"}
                                   << QStringList{"Настройки", "О программе...", "Выход"};
     QTest::newRow("Площадь") << "RzGroup1"
-                             << QStringList{"Треугольник", "Прямоугольник", "Параллелограмм", "Круг", "Квадрат",
-                                            "Трапеция", "Правильный многоугольник", "Эллипс", "Полукруг"}
-                             << QStringList{"Треугольник", "Прямоугольник", "Параллелограмм", "Круг", "Квадрат",
-                                            "Трапеция", "Правильный многоугольник", "Эллипс", "Полукруг"};
-    QTest::newRow("Объём") << "RzGroup6"
-                           << QStringList{"Конус", "Усечённый конус", "Цилиндр", "Сфера", "Пирамида",
-                                          "Усечённая пирамида", "Призма"}
-                           << QStringList{"Конус", "Усечённый конус", "Цилиндр", "Сфера", "Пирамида",
-                                          "Усечённая пирамида", "Призма"};
-    QTest::newRow("Переводы") << "RzGroup2"
-                              << QStringList{"Меры массы", "Меры длины", "Температура", "Единицы информации",
-                                             "Скорость", "Давление", "Единицы сил", "Единицы мощности",
-                                             "Меры площадей", "Меры объёма тел", "Меры объёма жидкостей",
-                                             "Угловая мера", "Единицы энергии"}
-                              << QStringList{"Меры массы", "Меры длины", "Температура", "Единицы информации",
-                                             "Скорость", "Давление", "Единицы сил", "Единицы мощности",
-                                             "Меры площадей", "Меры объёма тел", "Меры объёма жидкостей",
-                                             "Угловая мера", "Единицы энергии"};
+                             << QStringList{"Треугольник", "Прямоугольник", "Параллелограмм",           "Круг",
+                                            "Квадрат",     "Трапеция",      "Правильный многоугольник", "Эллипс",
+                                            "Полукруг"}
+                             << QStringList{"Треугольник", "Прямоугольник", "Параллелограмм",           "Круг",
+                                            "Квадрат",     "Трапеция",      "Правильный многоугольник", "Эллипс",
+                                            "Полукруг"};
+    QTest::newRow("Объём") << "RzGroup6" << QStringList{"Конус",    "Усечённый конус",    "Цилиндр", "Сфера",
+                                                        "Пирамида", "Усечённая пирамида", "Призма"}
+                           << QStringList{"Конус",    "Усечённый конус",    "Цилиндр", "Сфера",
+                                          "Пирамида", "Усечённая пирамида", "Призма"};
+    QTest::newRow("Переводы")
+        << "RzGroup2" << QStringList{"Меры массы",     "Меры длины",      "Температура",           "Единицы информации",
+                                     "Скорость",       "Давление",        "Единицы сил",           "Единицы мощности",
+                                     "Меры площадей",  "Меры объёма тел", "Меры объёма жидкостей", "Угловая мера",
+                                     "Единицы энергии"}
+        << QStringList{"Меры массы",     "Меры длины",      "Температура",           "Единицы информации",
+                       "Скорость",       "Давление",        "Единицы сил",           "Единицы мощности",
+                       "Меры площадей",  "Меры объёма тел", "Меры объёма жидкостей", "Угловая мера",
+                       "Единицы энергии"};
     QTest::newRow("Решение задач") << "RzGroup4"
-                                   << QStringList{"Квадратное уравнение", "Биквадратное уравнение",
+                                   << QStringList{"Квадратное уравнение",       "Биквадратное уравнение",
                                                   "Система линейных уравнений", "Операции с дробями",
-                                                  "Арифметическая прогрессия", "Геометрическая прогрессия"}
-                                   << QStringList{"Квадратное уравнение", "Биквадратное уравнение",
+                                                  "Арифметическая прогрессия",  "Геометрическая прогрессия"}
+                                   << QStringList{"Квадратное уравнение",       "Биквадратное уравнение",
                                                   "Система линейных уравнений", "Операции с дробями",
-                                                  "Арифметическая прогрессия", "Геометрическая прогрессия"};
-    QTest::newRow("Разное") << "RzGroup5"
-                            << QStringList{"Плотность веществ", "Скорость различных объектов", "Самые высокие горы",
-                                           "Самые большие озёра", "Самые длинные реки",
-                                           "Краткая справка по планетам", "Основные константы",
-                                           "Десятичные приставки в СИ", "Калькулятор Windows",
-                                           "Эталоны системы единиц СИ"}
-                            << QStringList{"Плотность веществ", "Скорость различных объектов", "Самые высокие горы",
-                                           "Самые большие озёра", "Самые длинные реки",
-                                           "Краткая справка по планетам", "Основные константы",
-                                           "Десятичные приставки в СИ", "Калькулятор Windows",
-                                           "Эталоны системы единиц СИ"};
+                                                  "Арифметическая прогрессия",  "Геометрическая прогрессия"};
+    QTest::newRow("Разное") << "RzGroup5" << QStringList{"Плотность веществ",   "Скорость различных объектов",
+                                                         "Самые высокие горы",  "Самые большие озёра",
+                                                         "Самые длинные реки",  "Краткая справка по планетам",
+                                                         "Основные константы",  "Десятичные приставки в СИ",
+                                                         "Калькулятор Windows", "Эталоны системы единиц СИ"}
+                            << QStringList{"Плотность веществ",   "Скорость различных объектов",
+                                           "Самые высокие горы",  "Самые большие озёра",
+                                           "Самые длинные реки",  "Краткая справка по планетам",
+                                           "Основные константы",  "Десятичные приставки в СИ",
+                                           "Калькулятор Windows", "Эталоны системы единиц СИ"};
 }
 
 // Every item is shown in order; the ones whose screen is not part of the
@@ -383,6 +381,7 @@ void TestMainWindow::itemOpensScreenAndBringsItToFront()
     support::hideScreen(Form3);
 }
 
+// clang-format off
 void TestMainWindow::conversionItems_data()
 {
     QTest::addColumn<int>("item");
@@ -403,6 +402,7 @@ void TestMainWindow::conversionItems_data()
     QTest::newRow("Угловая мера") << 11 << "Form41" << "Угловая мера";
     QTest::newRow("Единицы энергии") << 12 << "Form42" << "Единицы энергии";
 }
+// clang-format on
 
 void TestMainWindow::conversionItems()
 {
@@ -533,6 +533,7 @@ void TestMainWindow::exitClosesLikeTheTitleBar()
     QVERIFY(!form.isVisible());
 }
 
+// clang-format off
 void TestMainWindow::referenceItems_data()
 {
     QTest::addColumn<int>("item");
@@ -549,6 +550,7 @@ void TestMainWindow::referenceItems_data()
     QTest::newRow("Десятичные приставки в СИ") << 7 << "Form39" << "Десятичные приставки в СИ";
     QTest::newRow("Эталоны системы единиц СИ") << 9 << "Form53" << "Эталоны системы единиц СИ";
 }
+// clang-format on
 
 void TestMainWindow::referenceItems()
 {

@@ -39,6 +39,7 @@ const std::optional<std::int32_t> intFailure;
 }  // namespace
 
 // Rows of the comma locale unless the row says otherwise.
+// clang-format off
 void TestNumbers::strToFloat_data()
 {
     QTest::addColumn<QString>("text");
@@ -107,6 +108,7 @@ void TestNumbers::strToFloat_data()
     QTest::newRow("bad character after 100000 digits") << QString(n, u'1') + QStringLiteral("x") << failure
                                                        << comma;
 }
+// clang-format on
 
 void TestNumbers::strToFloat()
 {
@@ -146,7 +148,8 @@ void TestNumbers::strToInt_data()
     QTest::newRow("hex of 64 bits") << "$FFFFFFFFFFFFFFFF" << intFailure;
     QTest::newRow("eleven digits") << "99999999999" << intFailure;
     QTest::newRow("many digits") << QString(100'000, u'9') << intFailure;
-    QTest::newRow("many zeros then one") << QString(100'000, u'0') + QStringLiteral("1") << std::optional<std::int32_t>(1);
+    QTest::newRow("many zeros then one") << QString(100'000, u'0') + QStringLiteral("1")
+                                         << std::optional<std::int32_t>(1);
     QTest::newRow("trailing blank") << "3 " << intFailure;
     QTest::newRow("decimal separator") << "3,0" << intFailure;
     QTest::newRow("point") << "3.0" << intFailure;
@@ -211,8 +214,7 @@ void TestNumbers::floatToStrF_data()
     QTest::newRow("18 digits in scientific") << 1e23 << 2 << "9,99999999999999916E22";
     QTest::newRow("largest double") << DBL_MAX << 2 << "1,79769313486231571E308";
     QTest::newRow("largest double with 18") << DBL_MAX << 18 << "1,79769313486231571E308";
-    QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min() << 18
-                                        << "0,000000000000000000";
+    QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min() << 18 << "0,000000000000000000";
     QTest::newRow("NaN") << nan << 2 << "NAN";
     QTest::newRow("negative NaN") << -nan << 2 << "NAN";
     QTest::newRow("infinity") << inf << 2 << "INF";
@@ -248,8 +250,7 @@ void TestNumbers::floatToStrGeneral_data()
     QTest::newRow("negative zero") << -0.0 << 1 << "0";
     QTest::newRow("three zeros after the separator stay fixed") << std::ldexp(1.0, -10) << 1 << "0,0009765625";
     QTest::newRow("also at 2^-12") << std::ldexp(1.0, -12) << 1 << "0,000244140625";
-    QTest::newRow("four zeros after the separator go scientific") << std::ldexp(1.0, -14) << 1
-                                                                 << "6,103515625E-5";
+    QTest::newRow("four zeros after the separator go scientific") << std::ldexp(1.0, -14) << 1 << "6,103515625E-5";
     QTest::newRow("2^-20") << std::ldexp(1.0, -20) << 1 << "9,5367431640625E-7";
     QTest::newRow("16 integer digits") << std::ldexp(1.0, 53) << 1 << "9007199254740992";
     QTest::newRow("10^17 is 18 integer digits, fixed") << 1e17 << 1 << "100000000000000000";
@@ -267,8 +268,7 @@ void TestNumbers::floatToStrGeneral_data()
     QTest::newRow("no padding with 0 exponent digits") << 1.5e20 << 0 << "1,5E20";
     QTest::newRow("no padding above 4 exponent digits") << 1.5e20 << 5 << "1,5E20";
     QTest::newRow("largest double") << DBL_MAX << 1 << "1,79769313486231571E308";
-    QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min() << 1
-                                        << "4,94065645841246544E-324";
+    QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min() << 1 << "4,94065645841246544E-324";
     QTest::newRow("NaN") << nan << 1 << "NAN";
     QTest::newRow("negative NaN") << -nan << 1 << "NAN";
     QTest::newRow("infinity") << inf << 1 << "INF";
@@ -286,6 +286,7 @@ void TestNumbers::floatToStrGeneral()
     QCOMPARE(FloatToStrGeneral(value, exponentDigits, QChar(u'.')), pointed);
 }
 
+// clang-format off
 void TestNumbers::answerNumber_data()
 {
     QTest::addColumn<QString>("line");
@@ -312,6 +313,7 @@ void TestNumbers::answerNumber_data()
     QTest::newRow("a number without the answer word") << "12,50" << "";
     QTest::newRow("two separators") << "Ответ: 1,2,3" << "";
 }
+// clang-format on
 
 void TestNumbers::answerNumber()
 {

@@ -88,8 +88,8 @@ void TestPictures::load_data()
 
     QTest::newRow("truncated JPEG") << write("t.jpg", jpeg.left(jpeg.size() / 2)) << QSize() << QColor()
                                     << "файл обрезан";
-    QTest::newRow("JPEG claiming 65000 x 65000") << write("huge.jpg", fixtures::withDimensions(jpeg, 65000, 65000))
-                                                 << QSize() << QColor() << "слишком большой";
+    QTest::newRow("JPEG claiming 65000 x 65000")
+        << write("huge.jpg", fixtures::withDimensions(jpeg, 65000, 65000)) << QSize() << QColor() << "слишком большой";
     QTest::newRow("progressive JPEG with 60 scans")
         << write("sixty.jpg", fixtures::withRepeatedLastScan(progressive, 50)) << QSize(64, 48) << orange << QString();
     QTest::newRow("progressive JPEG with thousands of scans")
@@ -114,17 +114,16 @@ void TestPictures::load_data()
     QByteArray sizeClaim = bmp(30, 20, Qt::blue);
     putLittleEndian(sizeClaim, 2, 0xFFFFFFFFu);
     putLittleEndian(sizeClaim, 34, 0xFFFFFFFFu);
-    QTest::newRow("BMP whose size fields claim 4 GB") << write("claim.bmp", sizeClaim) << QSize(30, 20)
-                                                      << QColor(Qt::blue) << QString();
+    QTest::newRow("BMP whose size fields claim 4 GB")
+        << write("claim.bmp", sizeClaim) << QSize(30, 20) << QColor(Qt::blue) << QString();
     QByteArray tooLarge = bmp(30, 20, Qt::blue);
     putLittleEndian(tooLarge, 18, 70000);
     putLittleEndian(tooLarge, 22, 70000);
-    QTest::newRow("BMP claiming 70000 x 70000") << write("large.bmp", tooLarge) << QSize() << QColor()
-                                                << "слишком большой";
+    QTest::newRow("BMP claiming 70000 x 70000")
+        << write("large.bmp", tooLarge) << QSize() << QColor() << "слишком большой";
     QByteArray lowest = bmp(30, 20, Qt::blue);
     putLittleEndian(lowest, 22, 0x80000000u);
-    QTest::newRow("BMP with height -2^31") << write("lowest.bmp", lowest) << QSize() << QColor()
-                                           << "слишком большой";
+    QTest::newRow("BMP with height -2^31") << write("lowest.bmp", lowest) << QSize() << QColor() << "слишком большой";
     QByteArray cut = bmp(30, 20, Qt::blue);
     QTest::newRow("truncated BMP") << write("cut.bmp", cut.left(70)) << QSize() << QColor() << "файл обрезан";
 

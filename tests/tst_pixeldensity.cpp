@@ -137,7 +137,8 @@ void TestPixelDensity::framesWholeAtAFractionalScale()
         {"bottom", contrast({{middleX, bottom}, {middleX, bottom - 1}})},
     };
     for (const auto &[side, difference] : sides)
-        QVERIFY2(difference > 24, qPrintable(QStringLiteral("%1 side: %2 from the inside's colour").arg(side).arg(difference)));
+        QVERIFY2(difference > 24,
+                 qPrintable(QStringLiteral("%1 side: %2 from the inside's colour").arg(side).arg(difference)));
 }
 
 void TestPixelDensity::drawnAtTheRatio_data()
@@ -150,9 +151,9 @@ void TestPixelDensity::drawnAtTheRatio_data()
     QTest::newRow("default background") << Draw([](qreal r) { return calc::defaultBackground(r); }) << false;
     QTest::newRow("emblem") << Draw([](qreal r) { return artwork::emblem(r); }) << false;
     const std::pair<const char *, solid::Solid> solids[] = {
-        {"cylinder", solid::Solid::Cylinder},       {"cone", solid::Solid::Cone},
-        {"sphere", solid::Solid::Sphere},           {"truncated cone", solid::Solid::TruncatedCone},
-        {"pyramid", solid::Solid::Pyramid},         {"truncated pyramid", solid::Solid::TruncatedPyramid},
+        {"cylinder", solid::Solid::Cylinder}, {"cone", solid::Solid::Cone},
+        {"sphere", solid::Solid::Sphere},     {"truncated cone", solid::Solid::TruncatedCone},
+        {"pyramid", solid::Solid::Pyramid},   {"truncated pyramid", solid::Solid::TruncatedPyramid},
         {"prism", solid::Solid::Prism},
     };
     for (const auto &[name, which] : solids)
@@ -222,7 +223,8 @@ void TestPixelDensity::modelAtTheFullPixelSize()
         for (int x = 0; x < picture.width(); ++x) {
             const QRgb pixel = picture.pixel(x, y);
             if (std::abs(qRed(pixel) - qRed(background)) + std::abs(qGreen(pixel) - qGreen(background)) +
-                    std::abs(qBlue(pixel) - qBlue(background)) > 60)
+                    std::abs(qBlue(pixel) - qBlue(background)) >
+                60)
                 model |= QRect(x, y, 1, 1);
         }
     QVERIFY(!model.isEmpty());

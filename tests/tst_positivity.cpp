@@ -50,8 +50,8 @@ void TestPositivity::rule_data()
         << QStringList{"-2", "3"} << false << "0" << QStringList{} << "Ответ: 6" << QStringList{kInvalid};
     QTest::newRow("all 0: message only") << QStringList{"0", "0"} << false << "0" << QStringList{} << kNone
                                          << QStringList{kInvalid};
-    QTest::newRow("all negative: message only") << QStringList{"-1", "-2"} << false << "0" << QStringList{} << kNone
-                                                << QStringList{kInvalid};
+    QTest::newRow("all negative: message only")
+        << QStringList{"-1", "-2"} << false << "0" << QStringList{} << kNone << QStringList{kInvalid};
     QTest::newRow("bad text in the second field")
         << QStringList{"2", "x"} << false << "0" << QStringList{kFailure} << kNone << QStringList{};
     QTest::newRow("empty field") << QStringList{"2", ""} << false << "0" << QStringList{kFailure} << kNone

@@ -123,8 +123,7 @@ void TestProgressions::clicks_data()
         "Ответ: Sn = 0,900000000000000022");
     row("difference in extended precision", a, kDifference, "Edit1=0,1;Edit2=1;Edit3=0,7;Edit4=4", "18", {},
         "Ответ: d = 0,199999999999999983");
-    row("term in extended precision", a, kTerm, "Edit5=0,1;Edit7=0,7;Edit6=4", "18", {},
-        "Ответ: 2,199999999999999730");
+    row("term in extended precision", a, kTerm, "Edit5=0,1;Edit7=0,7;Edit6=4", "18", {}, "Ответ: 2,199999999999999730");
     row("term beyond the range of double", a, kTerm, "Edit5=0;Edit7=1E308;Edit6=1E308", "0", {}, "Ответ: INF");
 
     // Geometric progression.

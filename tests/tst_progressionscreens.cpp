@@ -26,11 +26,11 @@ const QString kSum2 = QStringLiteral("Сумму n первых членов (2)
 const QString kInfinite = QStringLiteral("Сумма бесконечной геометр. прог. при  | q | < 1");
 
 // Every caption and field a mode list can show or hide, per screen.
-const QStringList kArithmeticControls = {"Label2", "Label3", "Label5", "Label8", "Label9", "Label10", "Label13",
-                                         "Label14", "Edit1",  "Edit2",  "Edit3",  "Edit4",  "Edit5",   "Edit6",
-                                         "Edit7"};
-const QStringList kGeometricControls = {"Label2", "Label3", "Label5", "Label8", "Label13", "Label14",
-                                        "Edit1",  "Edit2",  "Edit5"};
+const QStringList kArithmeticControls = {"Label2",  "Label3",  "Label5",  "Label8", "Label9",
+                                         "Label10", "Label13", "Label14", "Edit1",  "Edit2",
+                                         "Edit3",   "Edit4",   "Edit5",   "Edit6",  "Edit7"};
+const QStringList kGeometricControls = {"Label2",  "Label3", "Label5", "Label8", "Label13",
+                                        "Label14", "Edit1",  "Edit2",  "Edit5"};
 
 }  // namespace
 
@@ -98,6 +98,7 @@ void TestProgressionScreens::choose(progressions::ProgressionScreen *w, const QS
     QCOMPARE(list->currentText(), item);
 }
 
+// clang-format off
 void TestProgressionScreens::compute_data()
 {
     QTest::addColumn<QString>("screen");
@@ -154,6 +155,7 @@ void TestProgressionScreens::compute_data()
         << "Form44" << kTerm << QStringList{"Edit5=3", "Edit1=2", "Edit2=4"} << "100000000"
         << "Ответ: 24,000000000000000000" << QStringList{};
 }
+// clang-format on
 
 void TestProgressionScreens::compute()
 {
@@ -187,25 +189,19 @@ void TestProgressionScreens::modeLayout_data()
     QTest::newRow("arithmetic difference")
         << "Form43" << kDifference << QStringList{"Label2", "Label3", "Edit1", "Edit2", "Edit3", "Edit4"};
     QTest::newRow("arithmetic term") << "Form43" << kTerm
-                                     << QStringList{"Edit5", "Edit6", "Edit7", "Label5", "Label8", "Label9",
-                                                    "Label10"};
-    QTest::newRow("arithmetic sum (1)") << "Form43" << kSum1
-                                        << QStringList{"Edit5", "Edit6", "Edit7", "Label5", "Label8", "Label13",
-                                                       "Label14", "Label10"};
-    QTest::newRow("arithmetic sum (2)") << "Form43" << kSum2
-                                        << QStringList{"Edit5", "Edit6", "Edit7", "Label5", "Label8", "Label10",
-                                                       "Label9"};
+                                     << QStringList{"Edit5", "Edit6", "Edit7", "Label5", "Label8", "Label9", "Label10"};
+    QTest::newRow("arithmetic sum (1)") << "Form43" << kSum1 << QStringList{"Edit5",  "Edit6",   "Edit7",   "Label5",
+                                                                            "Label8", "Label13", "Label14", "Label10"};
+    QTest::newRow("arithmetic sum (2)") << "Form43" << kSum2 << QStringList{"Edit5",  "Edit6",   "Edit7", "Label5",
+                                                                            "Label8", "Label10", "Label9"};
     QTest::newRow("geometric term") << "Form44" << kTerm
-                                    << QStringList{"Label14", "Label2", "Label8", "Label3", "Edit2", "Edit1",
-                                                   "Edit5"};
-    QTest::newRow("geometric sum (1)") << "Form44" << kSum1
-                                       << QStringList{"Label14", "Label2", "Label8", "Label5", "Label13", "Edit2",
-                                                      "Edit1", "Edit5"};
-    QTest::newRow("geometric sum (2)") << "Form44" << kSum2
-                                       << QStringList{"Label14", "Label2", "Label8", "Label3", "Edit2", "Edit1",
-                                                      "Edit5"};
-    QTest::newRow("geometric infinite sum") << "Form44" << kInfinite
-                                            << QStringList{"Label14", "Label2", "Label8", "Edit1", "Edit5"};
+                                    << QStringList{"Label14", "Label2", "Label8", "Label3", "Edit2", "Edit1", "Edit5"};
+    QTest::newRow("geometric sum (1)") << "Form44" << kSum1 << QStringList{"Label14", "Label2", "Label8", "Label5",
+                                                                           "Label13", "Edit2",  "Edit1",  "Edit5"};
+    QTest::newRow("geometric sum (2)") << "Form44" << kSum2 << QStringList{"Label14", "Label2", "Label8", "Label3",
+                                                                           "Edit2",   "Edit1",  "Edit5"};
+    QTest::newRow("geometric infinite sum")
+        << "Form44" << kInfinite << QStringList{"Label14", "Label2", "Label8", "Edit1", "Edit5"};
 }
 
 // Each mode reached from every other mode shows exactly its captions and fields.
@@ -307,6 +303,7 @@ void TestProgressionScreens::noEnterHintOrWatch()
     support::hideScreen(Form44);
 }
 
+// clang-format off
 void TestProgressionScreens::screenLook_data()
 {
     QTest::addColumn<QString>("screen");
@@ -323,6 +320,7 @@ void TestProgressionScreens::screenLook_data()
                                << "b  - первй член прогресии\nq -  знаменатель прогрессии\nn -  индекс числа"
                                << QPoint(168, 184);
 }
+// clang-format on
 
 // Caption, size, place, the legend with its lowered "1", the first item
 // selected, and every caption inside the window and wide enough for its text.
@@ -363,8 +361,7 @@ void TestProgressionScreens::screenLook()
                 continue;
             QVERIFY2(client.contains(child->geometry()), qPrintable(child->objectName()));
             if (auto *label = qobject_cast<QLabel *>(child)) {
-                const QRect needed =
-                    label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap, label->text());
+                const QRect needed = label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap, label->text());
                 QVERIFY2(needed.height() <= label->height() && needed.width() <= label->width(),
                          qPrintable(label->objectName()));
             }

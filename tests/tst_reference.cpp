@@ -52,8 +52,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 // The two paragraphs of a data file: the symbol line and the value line.
 QStringList paragraphs(const QString &html)
 {
-    static const QRegularExpression paragraph(u"<p[^>]*>(.*?)</p>"_s,
-                                              QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression paragraph(u"<p[^>]*>(.*?)</p>"_s, QRegularExpression::DotMatchesEverythingOption);
     QStringList found;
     for (const QRegularExpressionMatch &m : paragraph.globalMatch(html))
         found.append(m.captured(1).trimmed());
@@ -91,10 +90,7 @@ std::optional<WrittenNumber> readNumber(const QString &text)
     return written;
 }
 
-QString minus(const char *text)
-{
-    return QString::fromUtf8(text).replace(u'-', u"−"_s);
-}
+QString minus(const char *text) { return QString::fromUtf8(text).replace(u'-', u"−"_s); }
 
 }  // namespace
 
@@ -134,34 +130,33 @@ void TestReference::lookUp_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("values");
 
-    QTest::newRow("density first heading empties") << u"density"_s << u"---Газообразные вещества---"_s
-                                                   << QStringList{u""_s};
+    QTest::newRow("density first heading empties")
+        << u"density"_s << u"---Газообразные вещества---"_s << QStringList{u""_s};
     QTest::newRow("density second heading: a blank") << u"density"_s << u"---Жидкости---"_s << QStringList{u" "_s};
-    QTest::newRow("density third heading: a blank") << u"density"_s << u"---Твердые вещества---"_s
-                                                    << QStringList{u" "_s};
+    QTest::newRow("density third heading: a blank")
+        << u"density"_s << u"---Твердые вещества---"_s << QStringList{u" "_s};
     QTest::newRow("density water vapour: 0,17 (ideal gas at 1000 °C)")
         << u"density"_s << u"водяной пар при 1000°С и 101,3 кПа"_s << QStringList{u"0,17 кг/м3"_s};
     QTest::newRow("density helium, two blanks in the item")
         << u"density"_s << u"гелий  при 0°С и 101,3 кПа"_s << QStringList{u"0,179 кг/м3"_s};
-    QTest::newRow("density water at 4 degrees") << u"density"_s << u"вода (при 40С)"_s
-                                                << QStringList{u"1000 кг/м3"_s};
+    QTest::newRow("density water at 4 degrees") << u"density"_s << u"вода (при 40С)"_s << QStringList{u"1000 кг/м3"_s};
     QTest::newRow("density last") << u"density"_s << u"цинк"_s << QStringList{u"7100 кг/м3"_s};
     QTest::newRow("speed first, decimal point") << u"speed"_s << u"Улитка"_s << QStringList{u"0.009 км/ч"_s};
     QTest::newRow("speed decimal comma") << u"speed"_s << u"Таракан"_s << QStringList{u"4,6 км/ч"_s};
-    QTest::newRow("speed merganser as the cheetah") << u"speed"_s << u"Длинноносый крохаль"_s
-                                                    << QStringList{u"100 км/ч"_s};
-    QTest::newRow("speed item in quotes") << u"speed"_s << u"\"Фермопилы\" (один из самых быстрых клиперов)"_s
-                                          << QStringList{u"39 км/ч"_s};
-    QTest::newRow("speed quotes at the end") << u"speed"_s << u"Гоночная яхта класса \"J\""_s
-                                             << QStringList{u"56 км/ч"_s};
-    QTest::newRow("speed three decimals") << u"speed"_s << u"\"Траст SSC\" (самая большая скорость на суше)"_s
-                                          << QStringList{u"1227,723 км/ч"_s};
+    QTest::newRow("speed merganser as the cheetah")
+        << u"speed"_s << u"Длинноносый крохаль"_s << QStringList{u"100 км/ч"_s};
+    QTest::newRow("speed item in quotes")
+        << u"speed"_s << u"\"Фермопилы\" (один из самых быстрых клиперов)"_s << QStringList{u"39 км/ч"_s};
+    QTest::newRow("speed quotes at the end")
+        << u"speed"_s << u"Гоночная яхта класса \"J\""_s << QStringList{u"56 км/ч"_s};
+    QTest::newRow("speed three decimals")
+        << u"speed"_s << u"\"Траст SSC\" (самая большая скорость на суше)"_s << QStringList{u"1227,723 км/ч"_s};
     QTest::newRow("speed last") << u"speed"_s << u"Радиоволны, свет, рентгеновское излучение"_s
                                 << QStringList{u"1080000000 км/ч"_s};
     QTest::newRow("mountains first, final point") << u"mountains"_s << u"Эверест"_s << QStringList{u"8848 м."_s};
     QTest::newRow("mountains last") << u"mountains"_s << u"Аннапурна"_s << QStringList{u"8075 м."_s};
-    QTest::newRow("lakes first, as spelt") << u"lakes"_s << u"Каспийскре море (Европа/Азия)"_s
-                                           << QStringList{u"371000 кв. км."_s};
+    QTest::newRow("lakes first, as spelt")
+        << u"lakes"_s << u"Каспийскре море (Европа/Азия)"_s << QStringList{u"371000 кв. км."_s};
     QTest::newRow("lakes last") << u"lakes"_s << u"Танганьика (Африка)"_s << QStringList{u"32900 кв. км."_s};
     QTest::newRow("rivers first") << u"rivers"_s << u"Нил (Африка)"_s << QStringList{u"6670 км."_s};
     QTest::newRow("rivers last") << u"rivers"_s << u"Амур (Азия)"_s << QStringList{u"4416 км."_s};
@@ -300,9 +295,9 @@ void TestReference::dataFiles_data()
     // normal conditions (0 °C, 101,325 kPa) and handbook values of the
     // physical properties. A file may round, to half a unit in the last
     // digit it writes; the five defining constants it writes in full.
-    const double u = 1.66053906660e-27;                      // atomic mass constant
-    const double rydberg = 10973731.568160;                   // R∞
-    const double electronToProton = 5.44617021487e-4;         // m_e / m_p
+    const double u = 1.66053906660e-27;                // atomic mass constant
+    const double rydberg = 10973731.568160;            // R∞
+    const double electronToProton = 5.44617021487e-4;  // m_e / m_p
     const double c = 299792458.0;
 
     const auto row = [](int position, const char *name, const QString &symbol, double accepted, const QString &unit,
@@ -360,8 +355,8 @@ void TestReference::dataFiles_data()
     row(42, "Loschmidt constant", u"n<sub>0</sub>"_s, 2.686780111e25, minus("м<sup>-3</sup>"));
     row(43, "Planck constant", u"h"_s, 6.62607015e-34, u"Дж·с"_s, true);
     row(44, "Rydberg constant", u"R<sub>∞</sub>"_s, rydberg, minus("м<sup>-1</sup>"));
-    row(45, "Rydberg constant for hydrogen: R∞ / (1 + m_e/m_p)", u"R<sub>H</sub>"_s,
-        rydberg / (1 + electronToProton), minus("м<sup>-1</sup>"));
+    row(45, "Rydberg constant for hydrogen: R∞ / (1 + m_e/m_p)", u"R<sub>H</sub>"_s, rydberg / (1 + electronToProton),
+        minus("м<sup>-1</sup>"));
     row(46, "Stefan-Boltzmann constant", u"σ"_s, 5.670374419e-8, u"Вт/(м<sup>2</sup>·К<sup>4</sup>)"_s);
     row(47, "Faraday constant", u"F"_s, 96485.33212, u"Кл/моль"_s);
     row(48, "Bohr radius again", u"a<sub>0</sub>"_s, 5.29177210903e-11, metre);
@@ -441,8 +436,8 @@ void TestReference::dataFilesBesideTheProgram()
     // The build tree holds a copy of every file in DATA/ beside the program.
     for (int position = 0; position < 64; ++position) {
         const QString name = reference::dataFileName(position);
-        const QByteArray source = readAll(QStringLiteral(REFERENCE_DATA) + u'/' + QString::number(position)
-                                          + u".sch"_s);
+        const QByteArray source =
+            readAll(QStringLiteral(REFERENCE_DATA) + u'/' + QString::number(position) + u".sch"_s);
         QVERIFY(!source.isEmpty());
         QCOMPARE(readAll(QStringLiteral(KALKORT_BUILD_DIR) + u'/' + name), source);
     }
@@ -530,8 +525,7 @@ void TestReference::nestingDepth_data()
     QTest::newRow("self-closing syntax still opens") << u"<table x=/><table x=/>"_s << 2;
     QTest::newRow("tags inside a comment are not counted") << u"<!-- <table><table><table> --><p>"_s << 1;
     QTest::newRow("doctype") << u"<!DOCTYPE html><html>"_s << 1;
-    QTest::newRow("a '>' inside an attribute leaves a tag counted")
-        << u"<p title=\"<table>\">x</p>"_s << 2;
+    QTest::newRow("a '>' inside an attribute leaves a tag counted") << u"<p title=\"<table>\">x</p>"_s << 2;
     QTest::newRow("a '<' ends an unfinished tag") << u"<p <table <tr>"_s << 3;
     QTest::newRow("20 nested tables") << u"<table><tr><td>"_s.repeated(20) << 60;
 }
@@ -554,10 +548,9 @@ void TestReference::largestNumber_data()
     QTest::newRow("an attribute") << u"<table cellpadding=100000000>"_s << 1e8;
     QTest::newRow("a fraction") << u"<td style='padding:99999999.5px'>"_s << 99999999.5;
     QTest::newRow("an exponent") << u"<table cellspacing=\"1e9\">"_s << 1e9;
-    QTest::newRow("decimal character references") << u"cellpadding=&#49;&#48;&#48;&#48;&#48;&#48;&#48;&#48;"_s
-                                                   << 1e7;
-    QTest::newRow("hexadecimal character references") << u"cellpadding=&#x31;&#x30;&#x30;&#x30;&#x30;&#x30;&#x30;"_s
-                                                       << 1e6;
+    QTest::newRow("decimal character references") << u"cellpadding=&#49;&#48;&#48;&#48;&#48;&#48;&#48;&#48;"_s << 1e7;
+    QTest::newRow("hexadecimal character references")
+        << u"cellpadding=&#x31;&#x30;&#x30;&#x30;&#x30;&#x30;&#x30;"_s << 1e6;
     QTest::newRow("beyond any double") << u"padding:"_s + QString(400, u'9') << std::numeric_limits<double>::infinity();
 }
 
@@ -585,19 +578,17 @@ void TestReference::hostileFiles_data()
     QTest::newRow("cut in the middle of a letter") << QByteArray("<p>\xd0") << u"UTF-8"_s;
     QTest::newRow("a lone surrogate") << QByteArray("<p>\xed\xa0\x80</p>") << u"UTF-8"_s;
     // 20 tables in 301 bytes keep a layout busy for seconds, 3000 crash it.
-    const QByteArray twenty = "<html><body>" + QByteArray("<table><tr><td>").repeated(20) + "x"
-                              + QByteArray("</td></tr></table>").repeated(20);
+    const QByteArray twenty = "<html><body>" + QByteArray("<table><tr><td>").repeated(20) + "x" +
+                              QByteArray("</td></tr></table>").repeated(20);
     QTest::newRow("20 nested tables") << twenty << u"вложена"_s;
     QTest::newRow("3000 unclosed tables") << QByteArray("<table><tr><td>").repeated(3000) << u"вложена"_s;
-    QTest::newRow("nesting hidden behind stray closing tags") << QByteArray("<div></x>").repeated(40)
-                                                              << u"вложена"_s;
+    QTest::newRow("nesting hidden behind stray closing tags") << QByteArray("<div></x>").repeated(40) << u"вложена"_s;
     QTest::newRow("deep lists") << QByteArray("<ul><li>").repeated(6) << u"вложена"_s;
     // A table cell padded by 10^8 pixels never finishes its layout.
     QTest::newRow("a huge cell padding") << QByteArray("<table cellpadding=100000000><tr><td>x</td></tr></table>")
                                          << u"число больше 1000000"_s;
     QTest::newRow("a huge padding as an exponent")
-        << QByteArray("<table><tr><td style='padding:1e8px'>x</td></tr></table>")
-                                                   << u"число больше 1000000"_s;
+        << QByteArray("<table><tr><td style='padding:1e8px'>x</td></tr></table>") << u"число больше 1000000"_s;
     QTest::newRow("a million is allowed") << QByteArray("<p>1000000</p>") << QString();
     QTest::newRow("ten levels are allowed") << QByteArray("<span>").repeated(reference::kMaxNesting) << QString();
     QTest::newRow("eleven are not") << QByteArray("<span>").repeated(reference::kMaxNesting + 1) << u"вложена"_s;

@@ -117,6 +117,7 @@ void TestReferenceScreens::initTestCase()
     Form53 = m_screens.add(new TForm53(m_context));
 }
 
+// clang-format off
 void TestReferenceScreens::init() { m_messages.clear(); }
 
 void TestReferenceScreens::lookupLook_data()
@@ -141,6 +142,7 @@ void TestReferenceScreens::lookupLook_data()
     QTest::newRow("planets") << "Form36" << "Краткая справка по планетам" << QSize(462, 208) << "RzComboBox4"
                              << "Label5" << "4878 км.";
 }
+// clang-format on
 
 // From creation on each screen shows its first item's fact: the design-time
 // "45" never appears.
@@ -201,8 +203,7 @@ void TestReferenceScreens::lookupSelections_data()
     QTest::newRow("mountains: the last") << "Form33" << QStringList{u"Аннапурна"_s} << QStringList{u"8075 м."_s};
     QTest::newRow("lakes: Victoria") << "Form34" << QStringList{u"Виктория (Африка)"_s}
                                      << QStringList{u"68800 кв. км."_s};
-    QTest::newRow("rivers: the Ob") << "Form35" << QStringList{u"Обь с Иртышом (Азия)"_s}
-                                    << QStringList{u"5410 км."_s};
+    QTest::newRow("rivers: the Ob") << "Form35" << QStringList{u"Обь с Иртышом (Азия)"_s} << QStringList{u"5410 км."_s};
     QTest::newRow("planets: Earth sets all five rows") << "Form36" << QStringList{u"Земля"_s} << earth;
 }
 
@@ -313,8 +314,8 @@ void TestReferenceScreens::planetsLook()
     for (const reference::Fact &fact : Form36->table().facts)
         for (std::size_t k = 0; k < values.size(); ++k) {
             const QLabel *label = values[k];
-            const QRect needed = label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap,
-                                                                    fact.values[qsizetype(k)]);
+            const QRect needed =
+                label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap, fact.values[qsizetype(k)]);
             QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
                      qPrintable(fact.values[qsizetype(k)]));
         }
@@ -395,23 +396,19 @@ void TestReferenceScreens::constantsHostileFiles_data()
     QTest::addColumn<QString>("message");  // empty: loaded
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("20 nested tables") << QByteArray("<table><tr><td>").repeated(20) + "x" << u"вложена"_s
-                                      << QString();
-    QTest::newRow("3000 nested tables") << QByteArray("<table><tr><td>").repeated(3000) << u"вложена"_s
-                                        << QString();
+    QTest::newRow("20 nested tables") << QByteArray("<table><tr><td>").repeated(20) + "x" << u"вложена"_s << QString();
+    QTest::newRow("3000 nested tables") << QByteArray("<table><tr><td>").repeated(3000) << u"вложена"_s << QString();
     QTest::newRow("a cell padded by 10^8 pixels")
-        << QByteArray("<table cellpadding=100000000><tr><td>x</td></tr></table>") << u"число больше"_s
-        << QString();
+        << QByteArray("<table cellpadding=100000000><tr><td>x</td></tr></table>") << u"число больше"_s << QString();
     QTest::newRow("not UTF-8") << QByteArray("<p>\xff\xfe</p>") << u"UTF-8"_s << QString();
     QTest::newRow("over 64 KB") << QByteArray(70000, 'x') << u"64 КБ"_s << QString();
     // Pictures and style sheets a file names are not read: /dev/zero never ends.
-    QTest::newRow("a picture of /dev/zero") << QByteArray("<p>x<img src=\"/dev/zero\"></p>") << QString()
-                                            << u"x\uFFFC"_s;
+    QTest::newRow("a picture of /dev/zero")
+        << QByteArray("<p>x<img src=\"/dev/zero\"></p>") << QString() << u"x\uFFFC"_s;
     QTest::newRow("a style sheet of /dev/zero")
         << QByteArray("<html><head><link rel=\"stylesheet\" href=\"file:///dev/zero\"></head><body><p>y</p></body>"
                       "</html>")
-        << QString()
-        << u"y"_s;
+        << QString() << u"y"_s;
 }
 
 void TestReferenceScreens::constantsHostileFiles()
@@ -492,12 +489,12 @@ void TestReferenceScreens::everyDataFileFitsBesideItsCaptions()
             const QTextLine line = block.layout()->lineAt(0);
             QCOMPARE(block.layout()->lineCount(), 1);
             const qreal top = document->documentLayout()->blockBoundingRect(block).top();
-            const int baseline = area->viewport()->mapTo(Form38, QPoint(0, 0)).y()
-                                 + qRound(top + line.y() + line.ascent());
+            const int baseline =
+                area->viewport()->mapTo(Form38, QPoint(0, 0)).y() + qRound(top + line.y() + line.ascent());
             const int expected = k == 0 ? symbolBaseline : valueBaseline;
-            QVERIFY2(std::abs(baseline - expected) <= 2,
-                     qPrintable(u"%1, line %2: baseline %3, caption %4"_s.arg(position).arg(k).arg(baseline)
-                                    .arg(expected)));
+            QVERIFY2(
+                std::abs(baseline - expected) <= 2,
+                qPrintable(u"%1, line %2: baseline %3, caption %4"_s.arg(position).arg(k).arg(baseline).arg(expected)));
         }
     }
     Form38->ListBox1->clearSelection();

@@ -43,15 +43,14 @@ public:
 
 // The values in the order the load reads them, as a first run leaves them.
 const QList<QPair<QString, QString>> kStored = {
-    {"FormTop1.6.1Pro", "29"},   {"FormLeft1.6.1Pro", "399"},   {"TrackPosition1.6.1Pro", "5"},
-    {"PhonSvoi1.6.1Pro", "0"},   {"FormGlMen1.6.1Pro", "0"},    {"FormPlo1.6.1Pro", "1"},
-    {"FormPer1.6.1Pro", "1"},    {"FormReZad1.6.1Pro", "0"},    {"FormRaz1.6.1Pro", "0"},
-    {"FormOb1.6.1Pro", "0"},     {"Form1.Heigh1.6.1Pro", "637"}, {"Strech1.6.1Pro", "1"},
+    {"FormTop1.6.1Pro", "29"},  {"FormLeft1.6.1Pro", "399"}, {"TrackPosition1.6.1Pro", "5"}, {"PhonSvoi1.6.1Pro", "0"},
+    {"FormGlMen1.6.1Pro", "0"}, {"FormPlo1.6.1Pro", "1"},    {"FormPer1.6.1Pro", "1"},       {"FormReZad1.6.1Pro", "0"},
+    {"FormRaz1.6.1Pro", "0"},   {"FormOb1.6.1Pro", "0"},     {"Form1.Heigh1.6.1Pro", "637"}, {"Strech1.6.1Pro", "1"},
 };
 // What loading kStored applies.
-const QStringList kApplied = {"top 29",    "left 399",  "track 5",    "custom 0",  "group 0 0",
-                              "group 1 1", "group 2 1", "group 3 0",  "group 4 0", "group 5 0",
-                              "height 637", "apply",    "stretch 1"};
+const QStringList kApplied = {"top 29",     "left 399",  "track 5",   "custom 0",  "group 0 0",
+                              "group 1 1",  "group 2 1", "group 3 0", "group 4 0", "group 5 0",
+                              "height 637", "apply",     "stretch 1"};
 
 QByteArray storeText(const QList<QPair<QString, QString>> &values)
 {
@@ -172,8 +171,8 @@ void TestSettings::load_data()
     QTest::newRow("every value") << storeText(kStored) << LoadOutcome::Complete << kApplied;
     QTest::newRow("stretch 2") << storeText(replaced("Strech1.6.1Pro", "2")) << LoadOutcome::Complete
                                << (kApplied.mid(0, 12) << "stretch 0");
-    QTest::newRow("stretch 7 changes nothing") << storeText(replaced("Strech1.6.1Pro", "7")) << LoadOutcome::Complete
-                                               << kApplied.mid(0, 12);
+    QTest::newRow("stretch 7 changes nothing")
+        << storeText(replaced("Strech1.6.1Pro", "7")) << LoadOutcome::Complete << kApplied.mid(0, 12);
     QTest::newRow("only Решение задач opened")
         << storeText(changed({{"FormPlo1.6.1Pro", "0"},
                               {"FormPer1.6.1Pro", "0"},
@@ -182,9 +181,9 @@ void TestSettings::load_data()
         << LoadOutcome::Complete
         << QStringList{"top 29",    "left 399",  "track 5",   "custom 0",   "group 0 0", "group 1 0", "group 2 0",
                        "group 3 1", "group 4 0", "group 5 0", "height 309", "apply",     "stretch 1"};
-    QTest::newRow("a group stored as 5 is opened") << storeText(replaced("FormOb1.6.1Pro", "5"))
-                                                   << LoadOutcome::Complete
-                                                   << (QStringList(kApplied).replaceInStrings("group 5 0", "group 5 1"));
+    QTest::newRow("a group stored as 5 is opened")
+        << storeText(replaced("FormOb1.6.1Pro", "5")) << LoadOutcome::Complete
+        << (QStringList(kApplied).replaceInStrings("group 5 0", "group 5 1"));
 
     auto custom = replaced("PhonSvoi1.6.1Pro", "1");
     custom.insert(4, {"PhonSvoiName1.6.1Pro", "/home/user/Рисунки/фон.jpg"});
@@ -192,29 +191,28 @@ void TestSettings::load_data()
     customCalls[3] = "custom 1";
     customCalls.insert(4, "picture /home/user/Рисунки/фон.jpg");
     QTest::newRow("own picture") << storeText(custom) << LoadOutcome::Complete << customCalls;
-    QTest::newRow("own picture without its name") << storeText(replaced("PhonSvoi1.6.1Pro", "1"))
-                                                  << LoadOutcome::FirstRun << kApplied.mid(0, 3) + QStringList{"custom 1"};
-    QTest::newRow("flag 2 is a built-in picture") << storeText(replaced("PhonSvoi1.6.1Pro", "2"))
-                                                  << LoadOutcome::Complete
-                                                  << (QStringList(kApplied).replaceInStrings("custom 0", "custom 2"));
+    QTest::newRow("own picture without its name")
+        << storeText(replaced("PhonSvoi1.6.1Pro", "1")) << LoadOutcome::FirstRun
+        << kApplied.mid(0, 3) + QStringList{"custom 1"};
+    QTest::newRow("flag 2 is a built-in picture")
+        << storeText(replaced("PhonSvoi1.6.1Pro", "2")) << LoadOutcome::Complete
+        << (QStringList(kApplied).replaceInStrings("custom 0", "custom 2"));
     QTest::newRow("negative position") << storeText(replaced("FormTop1.6.1Pro", "-5")) << LoadOutcome::Complete
                                        << (QStringList(kApplied).replaceInStrings("top 29", "top -5"));
 
     for (const char *bad : {"12abc", "1,5", "99999999999", "2147483648", " 29", "29 ", "", "+29", "0x1D", "$1D",
                             "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1d)", "@ByteArray(29)", "٢٩"})
         QTest::newRow(qPrintable(QStringLiteral("top mistyped as '%1'").arg(QString::fromUtf8(bad))))
-            << storeText(replaced("FormTop1.6.1Pro", QString::fromUtf8(bad))) << LoadOutcome::FirstRun
-            << QStringList{};
+            << storeText(replaced("FormTop1.6.1Pro", QString::fromUtf8(bad))) << LoadOutcome::FirstRun << QStringList{};
     QTest::newRow("height mistyped") << storeText(replaced("Form1.Heigh1.6.1Pro", "1,5")) << LoadOutcome::FirstRun
                                      << kApplied.mid(0, 10);
     QTest::newRow("values of another version are ignored")
         << QByteArray("FormTop1.6.0Pro=29\nFormLeft1.6.0Pro=399\n") << LoadOutcome::FirstRun << QStringList{};
-    QTest::newRow("Windows line ends") << storeText(kStored).replace("\n", "\r\n") << LoadOutcome::Complete
-                                       << kApplied;
+    QTest::newRow("Windows line ends") << storeText(kStored).replace("\n", "\r\n") << LoadOutcome::Complete << kApplied;
 
     QByteArray longValue = "FormTop1.6.1Pro=" + QByteArray(500 * 1024, '2') + '\n';
-    QTest::newRow("a 500 KB value is skipped") << longValue + storeText(kStored.mid(1)) << LoadOutcome::FirstRun
-                                               << QStringList{};
+    QTest::newRow("a 500 KB value is skipped")
+        << longValue + storeText(kStored.mid(1)) << LoadOutcome::FirstRun << QStringList{};
     QTest::newRow("a 500 KB line before the values")
         << QByteArray(500 * 1024, 'z') + '\n' + storeText(kStored) << LoadOutcome::Complete << kApplied;
 
@@ -225,8 +223,8 @@ void TestSettings::load_data()
     forged.replace(16384, 21, "FormLeft1.6.1Pro=5000");
     auto withoutLeft = kStored;
     withoutLeft.removeAt(1);
-    QTest::newRow("a 20 KB line hiding a value cannot set it") << forged + '\n' + storeText(withoutLeft)
-                                                              << LoadOutcome::FirstRun << QStringList{"top 29"};
+    QTest::newRow("a 20 KB line hiding a value cannot set it")
+        << forged + '\n' + storeText(withoutLeft) << LoadOutcome::FirstRun << QStringList{"top 29"};
 
     // The longest line read is 8 KB long, line end not counted.
     const QByteArray nameValue = "PhonSvoiName1.6.1Pro=";
@@ -238,27 +236,25 @@ void TestSettings::load_data()
     QStringList longName = kApplied;
     longName[3] = "custom 1";
     longName.insert(4, "picture " + QString(8192 - nameValue.size(), u'n'));
-    QTest::newRow("a line of exactly the limit is read") << withName(8192, "\n")
-                                                         << LoadOutcome::Complete << longName;
-    QTest::newRow("a line of exactly the limit is read, CR LF") << withName(8192, "\r\n")
-                                                                << LoadOutcome::Complete << longName;
+    QTest::newRow("a line of exactly the limit is read") << withName(8192, "\n") << LoadOutcome::Complete << longName;
+    QTest::newRow("a line of exactly the limit is read, CR LF")
+        << withName(8192, "\r\n") << LoadOutcome::Complete << longName;
     QTest::newRow("a line one byte over the limit is skipped")
-        << withName(8193, "\n") << LoadOutcome::FirstRun
-        << kApplied.mid(0, 3) + QStringList{"custom 1"};
+        << withName(8193, "\n") << LoadOutcome::FirstRun << kApplied.mid(0, 3) + QStringList{"custom 1"};
 
     // Thirteen values need a few hundred bytes: a file over a megabyte is no store.
     const QByteArray values = storeText(kStored);
     const QByteArray padding(1024 * 1024 - values.size() - 1, '#');
     QTest::newRow("a file of exactly a megabyte") << values + padding + '\n' << LoadOutcome::Complete << kApplied;
-    QTest::newRow("a file one byte over a megabyte") << values + padding + "#\n" << LoadOutcome::FirstRun
-                                                     << QStringList{};
+    QTest::newRow("a file one byte over a megabyte") << values + padding + "#\n"
+                                                     << LoadOutcome::FirstRun << QStringList{};
     QByteArray garbage(64 * 1024, '\0');
     QRandomGenerator generator(20261210);
     for (char &c : garbage)
         c = char(generator.bounded(256));
     QTest::newRow("binary garbage") << garbage << LoadOutcome::FirstRun << QStringList{};
-    QTest::newRow("binary garbage around the values") << garbage + '\n' + storeText(kStored) + garbage
-                                                      << LoadOutcome::Complete << kApplied;
+    QTest::newRow("binary garbage around the values")
+        << garbage + '\n' + storeText(kStored) + garbage << LoadOutcome::Complete << kApplied;
 }
 
 void TestSettings::load()
@@ -295,6 +291,7 @@ void TestSettings::loadStopsAtEachMissingValue()
     QCOMPARE(recorder.calls, kApplied.mid(0, applied));
 }
 
+// clang-format off
 void TestSettings::saveWritesEveryValue_data()
 {
     QTest::addColumn<int>("custom");
@@ -308,6 +305,7 @@ void TestSettings::saveWritesEveryValue_data()
     QTest::newRow("own picture: thirteen values")
         << 1 << (QStringList(common) << "PhonSvoi1.6.1Pro=1" << "PhonSvoiName1.6.1Pro=/tmp/a b=c.jpg");
 }
+// clang-format on
 
 void TestSettings::saveWritesEveryValue()
 {
@@ -322,8 +320,7 @@ void TestSettings::saveWritesEveryValue()
     lines.sort();
     QCOMPARE(written, lines);
     // Nothing but the file is left in the folder.
-    QCOMPARE(QDir(QFileInfo(m_path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{"kalkort.conf"});
+    QCOMPARE(QDir(QFileInfo(m_path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{"kalkort.conf"});
 }
 
 void TestSettings::saveThenLoadRoundTrip()
@@ -334,10 +331,9 @@ void TestSettings::saveThenLoadRoundTrip()
     QVERIFY(store::saveSettings(m_path, snapshot).ok());
     Recorder recorder;
     QCOMPARE(loadFile(m_path, recorder), store::LoadOutcome::Complete);
-    QCOMPARE(recorder.calls,
-             (QStringList{"top -4", "left 1300", "track 12", "custom 1", "picture " + snapshot.pictureFileName,
-                          "group 0 0", "group 1 0", "group 2 0", "group 3 1", "group 4 0", "group 5 0", "height 309",
-                          "apply", "stretch 0"}));
+    QCOMPARE(recorder.calls, (QStringList{"top -4", "left 1300", "track 12", "custom 1",
+                                          "picture " + snapshot.pictureFileName, "group 0 0", "group 1 0", "group 2 0",
+                                          "group 3 1", "group 4 0", "group 5 0", "height 309", "apply", "stretch 0"}));
 }
 
 void TestSettings::staleFileNameIsKept()
@@ -467,7 +463,8 @@ void TestSettings::notAStore()
         chunk += storeText(kStored);
         QCOMPARE(file.write(chunk), chunk.size());
     }
-    struct stat before {};
+    struct stat before {
+    };
     QCOMPARE(::lstat(path.constData(), &before), 0);
 
     QElapsedTimer timer;
@@ -493,11 +490,13 @@ void TestSettings::notAStore()
     QCOMPARE(saver.exitCode(), 3);
     const QString message = QString::fromUtf8(saver.readAllStandardOutput()).trimmed();
     QCOMPARE(message, store::saveFailureMessage(m_path, QStringLiteral("это не обычный файл")));
-    struct stat after {};
+    struct stat after {
+    };
     QCOMPARE(::lstat(path.constData(), &after), 0);
     QCOMPARE(after.st_mode, before.st_mode);
     QCOMPARE(after.st_ino, before.st_ino);
-    struct stat target {};
+    struct stat target {
+    };
     if (kind == "device") {
         QCOMPARE(::stat(path.constData(), &target), 0);
         QVERIFY(S_ISCHR(target.st_mode));
@@ -517,8 +516,8 @@ void TestSettings::leftoversOfThisProgramOnly()
     const QString folder = QFileInfo(m_path).absolutePath();
     writeAll(m_path, storeText(kStored));
     // The user's own files beside the store, named as people do.
-    const QStringList own = {"kalkort.conf.backup", "kalkort.conf.old123", "kalkort.conf~", "kalkort.conf.AbC123",
-                             ".kalkort.conf~saving-backup", ".kalkort.conf~saving-12-copy"};
+    const QStringList own = {"kalkort.conf.backup", "kalkort.conf.old123",         "kalkort.conf~",
+                             "kalkort.conf.AbC123", ".kalkort.conf~saving-backup", ".kalkort.conf~saving-12-copy"};
     for (const QString &name : own)
         writeAll(folder + u'/' + name, name.toUtf8() + "=mine\n");
 
@@ -559,10 +558,10 @@ void TestSettings::placement_data()
     QTest::newRow("top right") << int(placement::Choice::TopRight) << screen << 221 << QPoint(803, 0);
     QTest::newRow("top left") << int(placement::Choice::TopLeft) << screen << 221 << QPoint(0, 0);
     const QRect right(1280, 0, 1920, 1050);
-    QTest::newRow("top right of a second screen") << int(placement::Choice::TopRight) << right << 221
-                                                  << QPoint(2979, 0);
-    QTest::newRow("centre of a second screen uses its right edge") << int(placement::Choice::Centre) << right << 221
-                                                                   << QPoint(1490, 0);
+    QTest::newRow("top right of a second screen")
+        << int(placement::Choice::TopRight) << right << 221 << QPoint(2979, 0);
+    QTest::newRow("centre of a second screen uses its right edge")
+        << int(placement::Choice::Centre) << right << 221 << QPoint(1490, 0);
 }
 
 void TestSettings::placement()

@@ -46,8 +46,8 @@ void TestSolids::volume_data()
         << Solid::Cylinder << std::vector<double>{2, -3} << -37.69911184307752;
     QTest::newRow("cone r 3 h 4: 12 pi") << Solid::Cone << std::vector<double>{3, 4} << 37.69911184307752;
     QTest::newRow("cone r 1e6 h 3, extended") << Solid::Cone << std::vector<double>{1e6, 3} << 3141592653589.7935;
-    QTest::newRow("sphere R 1, extended (double: ...3905)") << Solid::Sphere << std::vector<double>{1}
-                                                             << 4.188790204786391;
+    QTest::newRow("sphere R 1, extended (double: ...3905)")
+        << Solid::Sphere << std::vector<double>{1} << 4.188790204786391;
     QTest::newRow("sphere R 3: 36 pi") << Solid::Sphere << std::vector<double>{3} << 113.09733552923255;
     QTest::newRow("sphere R 1e4, extended (double: ...3906)")
         << Solid::Sphere << std::vector<double>{1e4} << 4188790204786.391;
@@ -56,8 +56,8 @@ void TestSolids::volume_data()
         << Solid::TruncatedCone << std::vector<double>{1, 1, 1} << 3.141592653589793;
     QTest::newRow("truncated cone r 2 r1 1 h 3: 7 pi")
         << Solid::TruncatedCone << std::vector<double>{2, 1, 3} << 21.991148575128552;
-    QTest::newRow("truncated cone r1 0 is the cone") << Solid::TruncatedCone << std::vector<double>{1, 0, 3}
-                                                     << 3.141592653589793;
+    QTest::newRow("truncated cone r1 0 is the cone")
+        << Solid::TruncatedCone << std::vector<double>{1, 0, 3} << 3.141592653589793;
     QTest::newRow("pyramid S 6 h 5") << Solid::Pyramid << std::vector<double>{6, 5} << 10.0;
     QTest::newRow("pyramid S 7 h 11, extended (double: ...664)")
         << Solid::Pyramid << std::vector<double>{7, 11} << 25.666666666666668;
@@ -73,8 +73,8 @@ void TestSolids::volume_data()
     QTest::newRow("truncated pyramid two negative areas: a real root")
         << Solid::TruncatedPyramid << std::vector<double>{3, -4, -1} << -3.0;
     QTest::newRow("prism h 4 S 2,5") << Solid::Prism << std::vector<double>{4, 2.5} << 10.0;
-    QTest::newRow("prism overflow is infinite") << Solid::Prism << std::vector<double>{1e200, 1e200}
-                                                << std::numeric_limits<double>::infinity();
+    QTest::newRow("prism overflow is infinite")
+        << Solid::Prism << std::vector<double>{1e200, 1e200} << std::numeric_limits<double>::infinity();
 }
 
 void TestSolids::volume()

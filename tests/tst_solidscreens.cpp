@@ -224,6 +224,7 @@ QImage TestSolidScreens::redrawn(SolidScreen *w)
     return w->Panel1->grabFramebuffer();
 }
 
+// clang-format off
 void TestSolidScreens::compute_data()
 {
     QTest::addColumn<QString>("screen");
@@ -286,6 +287,7 @@ void TestSolidScreens::compute_data()
                                      << none;
     QTest::newRow("prism S 0") << "Form51" << QStringList{"Edit1=4", "Edit2=0"} << "0" << "Ответ: 0" << invalid;
 }
+// clang-format on
 
 void TestSolidScreens::compute()
 {
@@ -318,6 +320,7 @@ void TestSolidScreens::enterComputes()
     support::hideScreen(Form48);
 }
 
+// clang-format off
 void TestSolidScreens::screenLook_data()
 {
     QTest::addColumn<QString>("screen");
@@ -357,6 +360,7 @@ void TestSolidScreens::screenLook_data()
                            << QStringList{"Высота (h)@80,40", "Площадь основания (S)@80,80"} << QPoint(240, 32)
                            << QStringList{"Label6@5,168", "80,160", "Label7@236,168"} << 200 << 232;
 }
+// clang-format on
 
 // Caption, size, fields, the bottom row and the model panel; every caption
 // fits its label and every control of the narrow window lies inside it.
@@ -674,10 +678,9 @@ void TestSolidScreens::invalidDimensions_data()
     QTest::newRow("pyramid S blank") << "Form49" << QStringList{"Edit1=", "Edit2=40"} << kUnchanged;
     QTest::newRow("pyramid S 2,5 does not shape it but must be whole")
         << "Form49" << QStringList{"Edit1=2,5", "Edit2=6"} << "Ответ: 5";
-    QTest::newRow("truncated pyramid letters") << "Form50" << QStringList{"Edit1=25", "Edit2=16", "Edit3=x"}
-                                               << kUnchanged;
-    QTest::newRow("truncated cone 3,0") << "Form48" << QStringList{"Edit1=3,0", "Edit2=2", "Edit3=6"}
-                                        << "Ответ: 119";
+    QTest::newRow("truncated pyramid letters")
+        << "Form50" << QStringList{"Edit1=25", "Edit2=16", "Edit3=x"} << kUnchanged;
+    QTest::newRow("truncated cone 3,0") << "Form48" << QStringList{"Edit1=3,0", "Edit2=2", "Edit3=6"} << "Ответ: 119";
 }
 
 void TestSolidScreens::invalidDimensions()
@@ -842,8 +845,7 @@ void TestSolidScreens::hugeDimensions_data()
     QTest::newRow("cone") << "Form46" << QStringList{"Edit1=" + max, "Edit2=" + max};
     QTest::newRow("sphere") << "Form47" << QStringList{"Edit1=" + max};
     QTest::newRow("truncated cone") << "Form48" << QStringList{"Edit1=" + max, "Edit2=" + max, "Edit3=" + max};
-    QTest::newRow("truncated pyramid S 300 S1 200")
-        << "Form50" << QStringList{"Edit1=30", "Edit2=300", "Edit3=200"};
+    QTest::newRow("truncated pyramid S 300 S1 200") << "Form50" << QStringList{"Edit1=30", "Edit2=300", "Edit3=200"};
     QTest::newRow("truncated pyramid") << "Form50" << QStringList{"Edit1=" + max, "Edit2=" + max, "Edit3=" + max};
     QTest::newRow("prism") << "Form51" << QStringList{"Edit1=" + max, "Edit2=" + max};
 }
@@ -863,6 +865,7 @@ void TestSolidScreens::hugeDimensions()
     QCOMPARE(frame.size(), QSize(210, 170));
 }
 
+// clang-format off
 void TestSolidScreens::hints_data()
 {
     QTest::addColumn<QString>("screen");
@@ -876,6 +879,7 @@ void TestSolidScreens::hints_data()
     QTest::newRow("truncated pyramid") << "Form50" << "";
     QTest::newRow("prism") << "Form51" << "";
 }
+// clang-format on
 
 void TestSolidScreens::hints()
 {

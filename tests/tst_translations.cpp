@@ -62,8 +62,7 @@ void TestTranslations::messageBoxButtons()
     QFETCH(int, button);
     QFETCH(QString, text);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Калькорт 1.6.1 Pro"),
-                    QStringLiteral("Ошибка! Вы ввели неправильное значение!!!"),
-                    QMessageBox::StandardButton(button));
+                    QStringLiteral("Ошибка! Вы ввели неправильное значение!!!"), QMessageBox::StandardButton(button));
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QCOMPARE(box.button(QMessageBox::StandardButton(button))->text(), text);
@@ -78,8 +77,8 @@ void TestTranslations::fieldContextMenu()
     for (const QAction *action : menu->actions())
         if (!action->isSeparator())
             texts << action->text().section(u'\t', 0, 0);
-    for (const QString &expected : {QStringLiteral("&Копировать"), QStringLiteral("В&ставить"),
-                                    QStringLiteral("Выделить всё")})
+    for (const QString &expected :
+         {QStringLiteral("&Копировать"), QStringLiteral("В&ставить"), QStringLiteral("Выделить всё")})
         QVERIFY2(texts.contains(expected), qPrintable(texts.join(u" | ")));
 }
 

@@ -68,7 +68,7 @@ int main(int argc, char *argv[])
     createScreens();
     Form1->show();
     // The emblem is every window's icon; drawn once the main window is up.
-    QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon(QPixmap::fromImage(artwork::emblem()))); });
+    QTimer::singleShot(0, Form1, [] { QApplication::setWindowIcon(QIcon(QPixmap::fromImage(artwork::emblem()))); });
     const int status = application.exec();
     destroyScreens();
     return status;

@@ -1,6 +1,5 @@
 #include "screens.h"
 
-#include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -51,31 +50,12 @@
 #include "access.h"
 #include "calculator.h"
 #include "controls.h"
-#include "settingsbinding.h"
 
 #include <QDialog>
 
 namespace screens {
 
 namespace {
-
-template <typename Form>
-Row row(Form *&global, const char *item = nullptr, Opening opening = Opening::None, bool atStart = false)
-{
-    return {Form::staticMetaObject.className(),
-            [&global](const calc::Context &context) -> QWidget * {
-                global = new Form(context);
-                return global;
-            },
-            [&global] {
-                delete global;
-                global = nullptr;
-            },
-            [&global]() -> QWidget * { return global; },
-            item,
-            opening,
-            atStart};
-}
 
 // Made at start-up: the main window, and the settings screen, which the
 // settings load fills.
@@ -85,8 +65,21 @@ constexpr Opening Show = Opening::Show;
 constexpr Opening Modal = Opening::Modal;
 constexpr Opening Solid = Opening::Solid;
 
-bool g_saved = true;
 const calc::Context *g_context = &calc::Context::standard();
+
+// An item of the main window that opens no screen.
+Row actionRow(Item item, Opening opening, std::function<void(const calc::Context &)> action = {})
+{
+    Row row{};
+    row.item = item.name;
+    row.place = item.place;
+    row.caption = item.caption;
+    row.opening = opening;
+    row.action = std::move(action);
+    row.instance = [] { return static_cast<QWidget *>(nullptr); };
+    row.destroy = [] {};
+    return row;
+}
 
 // Makes a row's screen with what every window has for the keyboard and
 // screen readers; Escape closes every screen but the main window.
@@ -94,62 +87,86 @@ QWidget *make(const Row &row, const calc::Context &context)
 {
     QWidget *window = row.create(context);
     calc::keepFramesWhole(window);
-    calc::equipWindow(window, qobject_cast<TForm1 *>(window) ? calc::EscapeKey::Ignored : calc::EscapeKey::Closes);
+    calc::equipWindow(window, &row == &table().front() ? calc::EscapeKey::Ignored : calc::EscapeKey::Closes);
     return window;
 }
 
 }  // namespace
 
+QString Row::group() const
+{
+    const QString name = QLatin1String(item);
+    return name.left(name.indexOf(QLatin1String("Items")));
+}
+
+// clang-format off
 const std::vector<Row> &table()
 {
     static const std::vector<Row> rows = {
-        row(Form1, nullptr, Opening::None, AtStart),  row(Form2, "RzGroup1Items4", Show),
-        row(Form3, "RzGroup1Items1", Show),           row(Form4, "RzGroup1Items2", Show),
-        row(Form5, "RzGroup1Items0", Show),           row(Form6, "RzGroup1Items3", Show),
-        row(Form7, "RzGroup2Items0", Show),           row(Form8, "RzGroup2Items1", Show),
-        row(Form9, "RzGroup2Items2", Show),           row(Form10, "RzGroup3Items1", Modal),
-        row(Form11, "RzGroup4Items0", Show),          row(Form12, "RzGroup5Items0", Show),
-        row(Form13, "RzGroup4Items1", Show),          row(Form14, "RzGroup1Items5", Show),
-        row(Form16, "RzGroup1Items7", Show),          row(Form17, "RzGroup1Items8", Show),
-        row(Form18, "RzGroup2Items3", Show),          row(Form19, "RzGroup1Items9", Show),
-        row(Form20, "RzGroup2Items4", Show),          row(Form21, "RzGroup2Items5", Show),
-        row(Form22, "RzGroup2Items6", Show),          row(Form23, "RzGroup2Items7", Show),
-        row(Form24, "RzGroup3Items0", Show, AtStart), row(Form25),
-        row(Form28, "RzGroup2Items8", Show),          row(Form29, "RzGroup2Items9", Show),
-        row(Form30, "RzGroup2Items10", Show),         row(Form32, "RzGroup5Items1", Show),
-        row(Form33, "RzGroup5Items2", Show),          row(Form34, "RzGroup5Items3", Show),
-        row(Form35, "RzGroup5Items4", Show),          row(Form36, "RzGroup5Items5", Show),
-        row(Form38, "RzGroup5Items6", Show),          row(Form39, "RzGroup5Items7", Show),
-        row(Form40, "RzGroup4Items2", Show),          row(Form41, "RzGroup2Items11", Show),
-        row(Form42, "RzGroup2Items12", Show),         row(Form43, "RzGroup4Items3", Show),
-        row(Form44, "RzGroup4Items4", Show),          row(Form45, "RzGroup6Items1", Solid),
-        row(Form46, "RzGroup6Items0", Solid),         row(Form47, "RzGroup6Items2", Solid),
-        row(Form48, "RzGroup6Items3", Solid),         row(Form49, "RzGroup6Items4", Solid),
-        row(Form50, "RzGroup6Items5", Solid),         row(Form51, "RzGroup6Items6", Solid),
-        row(Form52, "RzGroup4Items5", Show),          row(Form53, "RzGroup5Items9", Show),
+        mainWindowRow(),
+        row(Form2, {"RzGroup1Items4", 4, "Квадрат"}, Show),
+        row(Form3, {"RzGroup1Items1", 1, "Прямоугольник"}, Show),
+        row(Form4, {"RzGroup1Items2", 2, "Параллелограмм"}, Show),
+        row(Form5, {"RzGroup1Items0", 0, "Треугольник"}, Show),
+        row(Form6, {"RzGroup1Items3", 3, "Круг"}, Show),
+        row(Form7, {"RzGroup2Items0", 0, "Меры массы"}, Show),
+        row(Form8, {"RzGroup2Items1", 1, "Меры длины"}, Show),
+        row(Form9, {"RzGroup2Items2", 2, "Температура"}, Show),
+        row(Form10, {"RzGroup3Items1", 1, "О программе..."}, Modal),
+        row(Form11, {"RzGroup4Items0", 0, "Квадратное уравнение"}, Show),
+        row(Form12, {"RzGroup5Items0", 0, "Плотность веществ"}, Show),
+        row(Form13, {"RzGroup4Items1", 2, "Система линейных уравнений"}, Show),
+        row(Form14, {"RzGroup1Items5", 5, "Трапеция"}, Show),
+        row(Form16, {"RzGroup1Items7", 6, "Правильный многоугольник"}, Show),
+        row(Form17, {"RzGroup1Items8", 7, "Эллипс"}, Show),
+        row(Form18, {"RzGroup2Items3", 3, "Единицы информации"}, Show),
+        row(Form19, {"RzGroup1Items9", 8, "Полукруг"}, Show),
+        row(Form20, {"RzGroup2Items4", 4, "Скорость"}, Show),
+        row(Form21, {"RzGroup2Items5", 5, "Давление"}, Show),
+        row(Form22, {"RzGroup2Items6", 6, "Единицы сил"}, Show),
+        row(Form23, {"RzGroup2Items7", 7, "Единицы мощности"}, Show),
+        row(Form24, {"RzGroup3Items0", 0, "Настройки"}, Show, AtStart),
+        row(Form25),
+        row(Form28, {"RzGroup2Items8", 8, "Меры площадей"}, Show),
+        row(Form29, {"RzGroup2Items9", 9, "Меры объёма тел"}, Show),
+        row(Form30, {"RzGroup2Items10", 10, "Меры объёма жидкостей"}, Show),
+        row(Form32, {"RzGroup5Items1", 1, "Скорость различных объектов"}, Show),
+        row(Form33, {"RzGroup5Items2", 2, "Самые высокие горы"}, Show),
+        row(Form34, {"RzGroup5Items3", 3, "Самые большие озёра"}, Show),
+        row(Form35, {"RzGroup5Items4", 4, "Самые длинные реки"}, Show),
+        row(Form36, {"RzGroup5Items5", 5, "Краткая справка по планетам"}, Show),
+        row(Form38, {"RzGroup5Items6", 6, "Основные константы"}, Show),
+        row(Form39, {"RzGroup5Items7", 7, "Десятичные приставки в СИ"}, Show),
+        row(Form40, {"RzGroup4Items2", 3, "Операции с дробями"}, Show),
+        row(Form41, {"RzGroup2Items11", 11, "Угловая мера"}, Show),
+        row(Form42, {"RzGroup2Items12", 12, "Единицы энергии"}, Show),
+        row(Form43, {"RzGroup4Items3", 4, "Арифметическая прогрессия"}, Show),
+        row(Form44, {"RzGroup4Items4", 5, "Геометрическая прогрессия"}, Show),
+        row(Form45, {"RzGroup6Items1", 2, "Цилиндр"}, Solid),
+        row(Form46, {"RzGroup6Items0", 0, "Конус"}, Solid),
+        row(Form47, {"RzGroup6Items2", 3, "Сфера"}, Solid),
+        row(Form48, {"RzGroup6Items3", 1, "Усечённый конус"}, Solid),
+        row(Form49, {"RzGroup6Items4", 4, "Пирамида"}, Solid),
+        row(Form50, {"RzGroup6Items5", 5, "Усечённая пирамида"}, Solid),
+        row(Form51, {"RzGroup6Items6", 6, "Призма"}, Solid),
+        row(Form52, {"RzGroup4Items5", 1, "Биквадратное уравнение"}, Show),
+        row(Form53, {"RzGroup5Items9", 9, "Эталоны системы единиц СИ"}, Show),
+        actionRow({"RzGroup3Items2", 2, "Выход"}, Opening::Exit),
+        // The desktop's calculator; silently nothing when there is none.
+        actionRow({"RzGroup5Items8", 8, "Калькулятор Windows"}, Opening::Action,
+                  [](const calc::Context &) { reference::startCalculator(); }),
     };
     return rows;
 }
+// clang-format on
 
-const std::vector<ItemAction> &itemActions()
+const Row *rowOf(const QMetaObject &type)
 {
-    static const std::vector<ItemAction> actions = {
-        // "Калькулятор Windows": the desktop's calculator; silently nothing
-        // when there is none.
-        {"RzGroup5Items8", [](const calc::Context &) { reference::startCalculator(); }},
-    };
-    return actions;
+    for (const Row &row : table())
+        if (row.type == &type)
+            return &row;
+    return nullptr;
 }
-
-namespace {
-std::size_t welcomeRow()
-{
-    for (std::size_t k = 0; k < table().size(); ++k)
-        if (qstrcmp(table()[k].className, TForm25::staticMetaObject.className()) == 0)
-            return k;
-    qFatal("the welcome screen has no row");
-}
-}  // namespace
 
 QWidget *screen(const Row &row)
 {
@@ -161,70 +178,48 @@ QWidget *screen(const Row &row)
 void createAll()
 {
     for (const Row &row : table())
-        screen(row);
+        if (row.isScreen())
+            screen(row);
 }
+
+void setContext(const calc::Context &context) { g_context = &context; }
 
 void openItem(const QString &item)
 {
     for (const Row &row : table()) {
         if (!row.item || item != QLatin1String(row.item))
             continue;
-        QWidget *screen = screens::screen(row);
         switch (row.opening) {
         case Opening::None:
             break;
         case Opening::Show:
-            showScreen(screen);
+            showScreen(screen(row));
             break;
         case Opening::Modal:
-            static_cast<QDialog *>(screen)->exec();
+            static_cast<QDialog *>(screen(row))->exec();
             break;
         case Opening::Solid:
             // One 3D model at most is on the screen.
             for (const Row &other : table())
-                if (other.opening == Opening::Solid && other.instance() && other.instance() != screen)
+                if (other.opening == Opening::Solid && other.instance() && other.instance() != screen(row))
                     other.instance()->close();
-            showScreen(screen);
+            showScreen(screen(row));
+            break;
+        case Opening::Action:
+            row.action(*g_context);
+            break;
+        case Opening::Exit:
+            table().front().instance()->close();
             break;
         }
     }
-    for (const ItemAction &action : itemActions())
-        if (item == QLatin1String(action.item))
-            action.run(*g_context);
 }
-
-bool lastSaveSucceeded() { return g_saved; }
 
 }  // namespace screens
 
-void createScreens(const calc::Context &context)
+void showScreen(QWidget *screen)
 {
-    using namespace screens;
-    g_context = &context;
-    for (const Row &row : table())
-        if (row.atStart)
-            make(row, context);
-
-    for (const Row &row : table())
-        if (row.item)
-            Form1->item(QLatin1String(row.item))->setEnabled(true);
-    for (const ItemAction &action : itemActions())
-        Form1->item(QLatin1String(action.item))->setEnabled(true);
-    QObject::connect(Form1, &TForm1::itemClicked, Form1, &openItem);
-
-    // The greeting of the first run.
-    const auto welcome = [] { static_cast<QDialog *>(screen(table()[welcomeRow()]))->exec(); };
-    QObject::connect(Form1, &TForm1::firstShown, Form1,
-                     [&context, welcome] { loadWindowSettings(*Form1, *Form24, context, welcome); });
-    QObject::connect(Form1, &TForm1::closing, Form1,
-                     [&context] { g_saved = saveWindowSettings(*Form1, *Form24, context); });
-    QObject::connect(Form24, &TForm24::placementChosen, Form1, &TForm1::place);
-}
-
-void destroyScreens()
-{
-    const auto &rows = screens::table();
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-        if (row->instance())
-            row->destroy();
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
 }

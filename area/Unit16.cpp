@@ -2,21 +2,10 @@
 
 #include "drawings.h"
 
-#include <QLineEdit>
-
 TForm16 *Form16 = nullptr;
 
-TForm16::TForm16(const calc::Context &context) : AreaScreen(area::regularPolygon(), context, area::polygonDrawing)
+TForm16::TForm16(const calc::Context &context) : AreaScreen("regular-polygon", context, area::polygonDrawing)
 {
-    Label2 = control<QLabel>("Label2");
-    Label3 = control<QLabel>("Label3");
-    Label5 = control<QLabel>("Label5");
-    Label8 = control<QLabel>("Label8");
-    Label9 = control<QLabel>("Label9");
-    RzComboBox3 = control<QComboBox>("RzComboBox3");
-    Edit1 = control<QLineEdit>("Edit1");
-    Edit2 = control<QLineEdit>("Edit2");
-    Edit3 = control<QLineEdit>("Edit3");
     connect(RzComboBox3, &QComboBox::currentTextChanged, this, &TForm16::RzComboBox3Change);
 }
 

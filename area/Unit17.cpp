@@ -2,14 +2,6 @@
 
 #include "drawings.h"
 
-#include <QLineEdit>
-
 TForm17 *Form17 = nullptr;
 
-TForm17::TForm17(const calc::Context &context) : AreaScreen(area::ellipse(), context, area::ellipseDrawing)
-{
-    Label2 = control<QLabel>("Label2");
-    Label8 = control<QLabel>("Label8");
-    Edit1 = control<QLineEdit>("Edit1");
-    Edit2 = control<QLineEdit>("Edit2");
-}
+TForm17::TForm17(const calc::Context &context) : AreaScreen("ellipse", context, area::ellipseDrawing) {}

@@ -9,9 +9,11 @@ class TForm6 : public area::AreaScreen
 public:
     explicit TForm6(const calc::Context &context = calc::Context::standard());
 
-    QLabel *Label2, *Label3, *Label8;
-    QComboBox *RzComboBox3;
-    QLineEdit *Edit2;
+    QLabel *Label2 = control<QLabel>("Label2");
+    QLabel *Label3 = control<QLabel>("Label3");
+    QLabel *Label8 = control<QLabel>("Label8");
+    QComboBox *RzComboBox3 = control<QComboBox>("RzComboBox3");
+    QLineEdit *Edit2 = control<QLineEdit>("Edit2");
 
 public slots:
     void RzComboBox3Change();

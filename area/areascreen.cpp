@@ -13,9 +13,11 @@ constexpr int kLineHeight = 14;
 constexpr int kFieldHeight = 21;
 }  // namespace
 
-AreaScreen::AreaScreen(const Figure &figure, const calc::Context &context, Drawing drawing)
-    : Screen({figure.caption, figure.clientSize, figure.position}, context), m_figure(figure), m_drawing(drawing)
+AreaScreen::AreaScreen(const char *name, const calc::Context &context, Drawing drawing)
+    : Screen({area::figure(name).caption, area::figure(name).clientSize, area::figure(name).position}, context),
+      m_figure(area::figure(name)), m_drawing(drawing)
 {
+    const Figure &figure = m_figure;
     setObjectName(QLatin1String(figure.objectName));
     const int width = figure.clientSize.width();
     Label1 = addLabel("Label1", figure.title, QRect(0, 10, width, 20));
@@ -62,7 +64,7 @@ AreaScreen::AreaScreen(const Figure &figure, const calc::Context &context, Drawi
     Label6 = control<QLabel>("Label6");
     Label7 = control<QLabel>("Label7");
     Button2 = addButton("Button2", QStringLiteral("Рассчитать"), QRect(16, figure.bottomY + 34, 110, 25));
-    addAnswerLabel(QStringLiteral("Ответ:"), QRect(16, figure.bottomY + 70, width - 32, 24), 16);
+    Label4 = addAnswerLabel(QStringLiteral("Ответ:"), QRect(16, figure.bottomY + 70, width - 32, 24), 16);
     addEnterItem(Button2);
     if (!figure.nanMessage.isEmpty())
         Timer1 = watchForNan(figure.nanMessage);

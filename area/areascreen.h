@@ -8,6 +8,7 @@
 #include "screen.h"
 
 #include <QImage>
+#include <QLineEdit>
 
 class QPushButton;
 
@@ -25,6 +26,7 @@ public:
     QLabel *Label7 = nullptr;
     calc::TImage *Image2 = nullptr;  // the figure's drawing, where the figure has one
     calc::TNanWatch *Timer1 = nullptr;
+    calc::TAnswerLabel *Label4 = nullptr;
 
     const Figure &figure() const { return m_figure; }
 
@@ -35,16 +37,11 @@ public slots:
 protected:
     // `drawing` draws the figure, at a device pixel ratio, when the screen is first shown.
     using Drawing = QImage (*)(qreal devicePixelRatio);
-    AreaScreen(const Figure &figure, const calc::Context &context, Drawing drawing = nullptr);
+    // The screen of the figure registered under `name`.
+    AreaScreen(const char *name, const calc::Context &context, Drawing drawing = nullptr);
 
     // Shows exactly the captions and fields of the mode the list shows.
     void showMode();
-
-    template <typename Control>
-    Control *control(const char *name) const
-    {
-        return findChild<Control *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    }
 
     void showEvent(QShowEvent *event) override;
 

@@ -37,10 +37,12 @@ calc::Outcome compute(const Mode &mode, const std::vector<QString> &inputs, cons
     return calc::computePositive(texts, rounding, mode.formula, mode.texts, decimalSeparator);
 }
 
+namespace {
+
 // clang-format off
-const Figure &square()
+Figure squareRecord()
 {
-    static const Figure figure{
+    return {
         .objectName = "Form2",
         .caption = QStringLiteral("Квадрат"),
         .clientSize = {436, 234},
@@ -59,14 +61,13 @@ const Figure &square()
              [](const V &v) { return squareByDiagonal(v[0]); }, {"Label5"}, kPlain},
         },
     };
-    return figure;
 }
 // clang-format on
 
 // clang-format off
-const Figure &rectangle()
+Figure rectangleRecord()
 {
-    static const Figure figure{
+    return {
         .objectName = "Form3",
         .caption = QStringLiteral("Прямоугольник"),
         .clientSize = {408, 255},
@@ -89,14 +90,13 @@ const Figure &rectangle()
         .nanMessage = QStringLiteral(
             "Русский: Ошибка! Не может быть такого прямоугольника!!!English: Error! Can not be such rectangle!!!"),
     };
-    return figure;
 }
 // clang-format on
 
 // clang-format off
-const Figure &parallelogram()
+Figure parallelogramRecord()
 {
-    static const Figure figure{
+    return {
         .objectName = "Form4",
         .caption = QStringLiteral("Параллелограмм"),
         .clientSize = {412, 255},
@@ -113,14 +113,13 @@ const Figure &parallelogram()
              kPlain},
         },
     };
-    return figure;
 }
 // clang-format on
 
 // clang-format off
-const Figure &triangle()
+Figure triangleRecord()
 {
-    static const Figure figure{
+    return {
         .objectName = "Form5",
         .caption = QStringLiteral("Треугольник"),
         .clientSize = {442, 290},
@@ -144,14 +143,13 @@ const Figure &triangle()
         .nanMessage = QStringLiteral(
             "Русский: Ошибка! Не может быть такого треугольника!!!English: Error! Can not be such triangle!!!"),
     };
-    return figure;
 }
 // clang-format on
 
 // clang-format off
-const Figure &circle()
+Figure circleRecord()
 {
-    static const Figure figure{
+    return {
         .objectName = "Form6",
         .caption = QStringLiteral("Круг"),
         .clientSize = {410, 227},
@@ -170,21 +168,18 @@ const Figure &circle()
              [](const V &v) { return circleByDiameter(v[0]); }, {"Label2"}, kPlain},
         },
     };
-    return figure;
 }
 // clang-format on
 
 // The figures with a drawing: the fields stand left of it.
-namespace {
 constexpr int kDrawingSize = 100;
 constexpr int kBesideDrawing = 16 + kDrawingSize + 16;
-// clang-format off
 QRect drawingAt(int clientWidth, int y) { return {clientWidth - 16 - kDrawingSize, y, kDrawingSize, kDrawingSize}; }
-}  // namespace
 
-const Figure &trapezoid()
+// clang-format off
+Figure trapezoidRecord()
 {
-    static const Figure figure{
+    return {
         .objectName = "Form14",
         .caption = QStringLiteral("Трапеция"),
         .clientSize = {421, 283},
@@ -204,14 +199,13 @@ const Figure &trapezoid()
         .drawing = drawingAt(421, 40),
         .fieldMargin = kBesideDrawing,
     };
-    return figure;
 }
 // clang-format on
 
 // clang-format off
-const Figure &regularPolygon()
+Figure regularPolygonRecord()
 {
-    static const Figure figure{
+    return {
         .objectName = "Form16",
         .caption = QStringLiteral("Правильный многоугольник"),
         .clientSize = {414, 263},
@@ -235,14 +229,13 @@ const Figure &regularPolygon()
         .fieldWidth = 150,
         .fieldMargin = kBesideDrawing,
     };
-    return figure;
 }
 // clang-format on
 
 // clang-format off
-const Figure &ellipse()
+Figure ellipseRecord()
 {
-    static const Figure figure{
+    return {
         .objectName = "Form17",
         .caption = QStringLiteral("Эллипс"),
         .clientSize = {391, 240},
@@ -261,14 +254,13 @@ const Figure &ellipse()
         .drawing = drawingAt(391, 34),
         .fieldMargin = kBesideDrawing,
     };
-    return figure;
 }
 // clang-format on
 
 // clang-format off
-const Figure &semicircle()
+Figure semicircleRecord()
 {
-    static const Figure figure{
+    return {
         .objectName = "Form19",
         .caption = QStringLiteral("Полукруг"),
         .clientSize = {412, 234},
@@ -291,8 +283,19 @@ const Figure &semicircle()
         .fieldWidth = 150,
         .fieldMargin = kBesideDrawing,
     };
-    return figure;
 }
 // clang-format on
+
+const calc::Registration<Figure> kSquare("square", squareRecord);
+const calc::Registration<Figure> kRectangle("rectangle", rectangleRecord);
+const calc::Registration<Figure> kParallelogram("parallelogram", parallelogramRecord);
+const calc::Registration<Figure> kTriangle("triangle", triangleRecord);
+const calc::Registration<Figure> kCircle("circle", circleRecord);
+const calc::Registration<Figure> kTrapezoid("trapezoid", trapezoidRecord);
+const calc::Registration<Figure> kRegularPolygon("regular-polygon", regularPolygonRecord);
+const calc::Registration<Figure> kEllipse("ellipse", ellipseRecord);
+const calc::Registration<Figure> kSemicircle("semicircle", semicircleRecord);
+
+}  // namespace
 
 }  // namespace area

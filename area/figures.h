@@ -1,12 +1,13 @@
 // The area screens as data: each figure is one record of its window, its
 // rows of captions and fields, and its modes (the mode list's item, the
 // inputs in reading order, the formula, what the mode shows and its
-// messages). One piece of code reads a record for every area screen. No
-// widgets.
+// messages), registered under a name of its own. One piece of code reads a
+// record for every area screen. No widgets.
 #pragma once
 
 #include "outcome.h"
 #include "positivity.h"
+#include "registry.h"
 
 #include <QPoint>
 #include <QRect>
@@ -77,14 +78,9 @@ const Mode *modeFor(const Figure &figure, const QString &item);
 calc::Outcome compute(const Mode &mode, const std::vector<QString> &inputs, const QString &rounding,
                       QChar decimalSeparator);
 
-const Figure &square();
-const Figure &rectangle();
-const Figure &parallelogram();
-const Figure &triangle();
-const Figure &circle();
-const Figure &trapezoid();
-const Figure &regularPolygon();
-const Figure &ellipse();
-const Figure &semicircle();
+// The figure registered under `name` ("triangle", "regular-polygon"), and
+// the names of them all.
+inline const Figure &figure(const char *name) { return calc::Registry<Figure>::get(name); }
+inline std::vector<const char *> figureNames() { return calc::Registry<Figure>::names(); }
 
 }  // namespace area

@@ -29,6 +29,8 @@ int main(int argc, char *argv[])
     const long start = residentKiB();
     long previous = start;
     for (const screens::Row &row : screens::table()) {
+        if (!row.isScreen())
+            continue;
         screens::screen(row);
         QCoreApplication::processEvents();
         const long now = residentKiB();

@@ -1,7 +1,5 @@
 #include "access.h"
 
-#include "screen.h"
-
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -73,8 +71,7 @@ Caption captionOf(QWidget *control, bool shownOnly)
         if (!widget || widget == control || widget->isWindow() || (shownOnly && widget->isHidden()))
             continue;
         auto *label = qobject_cast<QLabel *>(widget);
-        if (label && !qobject_cast<TAnswerLabel *>(label) && !label->property(kResultLine).toBool() &&
-            !label->text().trimmed().isEmpty())
+        if (label && !label->property(kResultLine).toBool() && !label->text().trimmed().isEmpty())
             labels.push_back(label);
         else if (takesInput(widget))
             blockers.push_back(widget->geometry());
@@ -257,8 +254,8 @@ bool isEquipped(const QWidget *window) { return equipmentOf(window) != nullptr; 
 
 QString answerOf(const QWidget *window)
 {
-    const auto *screen = qobject_cast<const Screen *>(window);
-    return screen ? screen->answer() : QString();
+    const auto *source = dynamic_cast<const AnswerSource *>(window);
+    return source ? source->answer() : QString();
 }
 
 bool copyAnswer(const QWidget *window)

@@ -23,8 +23,18 @@ enum class EscapeKey { Closes, Ignored };
 void equipWindow(QWidget *window, EscapeKey escape);
 bool isEquipped(const QWidget *window);
 
-// What the copy key copies on a window: a screen's answer (calc::Screen::answer);
-// empty when the window shows none.
+// A window that shows an answer: what the copy key and "Копировать ответ"
+// copy from it.
+class AnswerSource
+{
+public:
+    virtual ~AnswerSource() = default;
+    // Empty while the window shows no answer.
+    virtual QString answer() const = 0;
+};
+
+// What the copy key copies on a window: its answer when it is an
+// AnswerSource; empty when the window shows none.
 QString answerOf(const QWidget *window);
 // Puts the window's answer on the clipboard; false, leaving the clipboard
 // as it was, when there is none.
@@ -35,7 +45,8 @@ bool copyAnswer(const QWidget *window);
 void offerAnswerCopy(QLabel *line);
 inline const QString kCopyAnswerItem = QStringLiteral("Копировать ответ");
 
-// The property that marks a label showing a result: never a caption.
+// The property that marks a label showing a result (an answer line, a
+// solver's result line): never a caption.
 inline constexpr char kResultLine[] = "kalkortResultLine";
 
 // The spoken name of a control that no caption beside it gives; the naming

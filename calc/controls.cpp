@@ -100,6 +100,7 @@ void copyBackground(TImage *holder)
 TAnswerLabel::TAnswerLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
     setMouseTracking(true);
+    setProperty(kResultLine, true);
     offerAnswerCopy(this);
 }
 

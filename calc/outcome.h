@@ -1,6 +1,6 @@
 // What one click of a calculator screen shows, in order: messages, the new
 // answer line (when the click changes it), then messages that follow the
-// answer.
+// answer; and the answer's number as the line shows it, for the copy key.
 #pragma once
 
 #include <QString>
@@ -14,6 +14,9 @@ struct Outcome {
     QStringList messages;
     std::optional<QString> answer;
     QStringList messagesAfter;
+    // The number on the new answer line ("5000,00" of "Ответ: 5000,00  Грамм");
+    // empty when the line shows none ("Ответ: ?").
+    QString number;
 };
 
 }  // namespace calc

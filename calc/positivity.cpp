@@ -50,7 +50,8 @@ Outcome computePositive(const std::vector<InputText> &inputs, const QString &rou
             outcome.messages << texts.conversionFailure;
             return outcome;
         }
-        outcome.answer = kAnswerPrefix + FloatToStrF(result, *digits, decimalSeparator);
+        outcome.number = FloatToStrF(result, *digits, decimalSeparator);
+        outcome.answer = kAnswerPrefix + outcome.number;
     }
     if (!std::all_of(values.begin(), values.end(), positive))
         outcome.messagesAfter << texts.invalid;

@@ -1,8 +1,5 @@
 #include "screen.h"
 
-#include "access.h"
-#include "answertext.h"
-
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,21 +116,24 @@ QComboBox *Screen::addRoundingRow(const char *listName, int x, int y)
 
 TAnswerLabel *Screen::addAnswerLabel(const QString &text, const QRect &geometry, int pixelHeight)
 {
-    Label4 = new TAnswerLabel(text, this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setFont(arial(pixelHeight));
-    Label4->setGeometry(geometry);
-    return Label4;
+    m_answerLine = new TAnswerLabel(text, this);
+    m_answerLine->setObjectName(QStringLiteral("Label4"));
+    m_answerLine->setFont(arial(pixelHeight));
+    m_answerLine->setGeometry(geometry);
+    return m_answerLine;
 }
 
-TNanWatch *Screen::watchForNan(const QString &message) { return new TNanWatch(Label4, message, m_context, this); }
+TNanWatch *Screen::watchForNan(const QString &message) { return new TNanWatch(m_answerLine, message, m_context, this); }
 
 void Screen::showOutcome(const Outcome &outcome)
 {
     for (const QString &text : outcome.messages)
         message(text);
-    if (outcome.answer && Label4)
-        Label4->setCaption(*outcome.answer);
+    if (outcome.answer && m_answerLine) {
+        m_number = outcome.number;
+        m_numberLine = *outcome.answer;
+        m_answerLine->setCaption(*outcome.answer);
+    }
     for (const QString &text : outcome.messagesAfter)
         message(text);
 }
@@ -141,7 +141,7 @@ void Screen::showOutcome(const Outcome &outcome)
 QString Screen::answer() const
 {
     if (m_resultLines.empty())
-        return Label4 ? answerNumber(Label4->text()) : QString();
+        return m_answerLine && m_answerLine->text() == m_numberLine ? m_number : QString();
     QStringList lines;
     for (const ResultLine &line : m_resultLines)
         if (!line.label->isHidden() && !line.label->text().trimmed().isEmpty() && line.label->text() != line.startText)

@@ -5,6 +5,7 @@
 // list, the answer line with its hint, and the "NAN" watch.
 #pragma once
 
+#include "access.h"
 #include "context.h"
 #include "controls.h"
 #include "outcome.h"
@@ -35,7 +36,7 @@ struct ScreenFrame {
     bool resizable = false;
 };
 
-class Screen : public QWidget
+class Screen : public QWidget, public AnswerSource
 {
     Q_OBJECT
 public:
@@ -50,14 +51,15 @@ public:
     QObject *MainMenu1 = nullptr;
     QObject *grgrt1 = nullptr;
     QAction *jkujk1 = nullptr;
-    // The answer line; null on a screen without one.
-    TAnswerLabel *Label4 = nullptr;
+    // The answer line; null on a screen without one. A family's screens
+    // also know it by the name they give it.
+    TAnswerLabel *answerLine() const { return m_answerLine; }
 
     // What the copy key and "Копировать ответ" copy: the result lines that
     // show a result, as shown, one per line, on a screen that has them;
-    // otherwise the number of the answer line. Empty while the screen shows
-    // no result.
-    virtual QString answer() const;
+    // otherwise the number of the outcome the answer line shows. Empty while
+    // the screen shows no result.
+    QString answer() const override;
 
 public slots:
     // Copies the current background picture and stretch flag.
@@ -74,6 +76,14 @@ protected:
     // A selection-only list with its first item selected.
     QComboBox *addModeList(const char *name, const QStringList &items, const QRect &geometry);
     QPushButton *addButton(const char *name, const QString &text, const QRect &geometry);
+
+    // A control of the screen by its name; a screen class binds its named
+    // members with it (`QLabel *Label2 = control<QLabel>("Label2");`).
+    template <typename Control>
+    Control *control(const char *name) const
+    {
+        return findChild<Control *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    }
 
     // The hidden Enter item: an item of the invisible menu "grgrt" of the
     // screen's main menu, whose shortcut is Enter, live whichever control
@@ -101,6 +111,11 @@ private:
     const Context &m_context;
     TImage *m_background;
     QAbstractButton *m_enterTarget = nullptr;
+    TAnswerLabel *m_answerLine = nullptr;
+    // The number of the last outcome shown, and the line it was shown on:
+    // once the line shows anything else, it shows no number.
+    QString m_number;
+    QString m_numberLine;
     struct ResultLine {
         QLabel *label;
         QString startText;

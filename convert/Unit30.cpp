@@ -1,11 +1,8 @@
 #include "Unit30.h"
 
-#include "quantities.h"
-
 TForm30 *Form30 = nullptr;
 
-TForm30::TForm30(const calc::Context &context)
-    : ConversionScreen(convert::liquidVolume(), QSize(377, 246), QPoint(309, 249), context, convert::measuresLayout())
+TForm30::TForm30(const calc::Context &context) : ConversionScreen("liquid-volume", context)
 {
     setObjectName(QStringLiteral("Form30"));
 }

@@ -1,7 +1,7 @@
 // Angle: ten units from the full circle to the artillery mils. Each pair has
 // its own constant: a rounded decimal of up to seven significant digits, or
 // a fraction taken once in extended precision.
-#include "quantities.h"
+#include "conversion.h"
 
 namespace convert {
 
@@ -47,12 +47,18 @@ Quantity build()
             ClickFlow::GuardedReading};
 }
 
-}  // namespace
-
-const Quantity &angle()
+Layout places()
 {
-    static const Quantity quantity = build();
-    return quantity;
+    Layout layout = measuresLayout();
+    layout.roundingTail = {261, 152};
+    layout.clientSize = {377, 245};
+    layout.position = {328, 240};
+    return layout;
 }
+
+const calc::Registration<Quantity> kQuantity("angle", build);
+const calc::Registration<Layout> kLayout("angle", places);
+
+}  // namespace
 
 }  // namespace convert

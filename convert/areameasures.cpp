@@ -1,6 +1,6 @@
 // Area: metric, old Russian and English units, sized in square kilometres.
 // Every pair is the quotient of the two sizes.
-#include "quantities.h"
+#include "conversion.h"
 
 namespace convert {
 
@@ -32,12 +32,17 @@ Quantity build()
             ClickFlow::GuardedConversion};
 }
 
-}  // namespace
-
-const Quantity &areaMeasures()
+Layout places()
 {
-    static const Quantity quantity = build();
-    return quantity;
+    Layout layout = measuresLayout();
+    layout.clientSize = {377, 246};
+    layout.position = {322, 247};
+    return layout;
 }
+
+const calc::Registration<Quantity> kQuantity("area", build);
+const calc::Registration<Layout> kLayout("area", places);
+
+}  // namespace
 
 }  // namespace convert

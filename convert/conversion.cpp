@@ -23,11 +23,12 @@ const QString kBeforeUnit = QStringLiteral("  ");
 // The largest rounding digits the guarded-reading flow passes on.
 constexpr std::int32_t kRoundingLimit = 100'000'000;
 
-QString answerLine(const Quantity &quantity, double y, int digits, QChar separator, const QString &to)
+// Sets the answer line: the number, two blanks and the target unit.
+void setAnswer(Outcome &outcome, const Quantity &quantity, double y, int digits, QChar separator, const QString &to)
 {
-    const QString number = quantity.format == NumberFormat::General ? calc::FloatToStrGeneral(y, digits, separator)
-                                                                    : calc::FloatToStrF(y, digits, separator);
-    return calc::kAnswerPrefix + number + kBeforeUnit + to;
+    outcome.number = quantity.format == NumberFormat::General ? calc::FloatToStrGeneral(y, digits, separator)
+                                                              : calc::FloatToStrF(y, digits, separator);
+    outcome.answer = calc::kAnswerPrefix + outcome.number + kBeforeUnit + to;
 }
 
 Outcome guardedConversion(const Quantity &quantity, const Request &request, QChar separator)
@@ -47,7 +48,7 @@ Outcome guardedConversion(const Quantity &quantity, const Request &request, QCha
         outcome.messages << calc::kInvalidValue;
         return outcome;
     }
-    outcome.answer = answerLine(quantity, *y, *digits, separator, request.to);
+    setAnswer(outcome, quantity, *y, *digits, separator, request.to);
     return outcome;
 }
 
@@ -70,7 +71,7 @@ Outcome guardedReading(const Quantity &quantity, const Request &request, QChar s
         return outcome;
     }
     if (const auto y = convertValue(quantity, x, request.from, request.to))
-        outcome.answer = answerLine(quantity, *y, digits, separator, request.to);
+        setAnswer(outcome, quantity, *y, digits, separator, request.to);
     return outcome;
 }
 

@@ -1,9 +1,15 @@
 // The conversion engine shared by the conversion screens: each screen is one
 // Quantity record (its texts, units and pair table, and three switches), and
 // one click of "Перевести" is `convert::click` on that record. No widgets.
+//
+// Each quantity's file registers its Quantity and its Layout under one name
+// ("mass", "liquid-volume"); `quantity(name)` and `layout(name)` find them,
+// and `quantityNames()` lists them all.
 #pragma once
 
+#include "layout.h"
 #include "outcome.h"
+#include "registry.h"
 
 #include <QString>
 #include <QStringList>
@@ -110,6 +116,10 @@ struct Request {
 using calc::Outcome;
 
 Outcome click(const Quantity &quantity, const Request &request, QChar decimalSeparator);
+
+inline const Quantity &quantity(const char *name) { return calc::Registry<Quantity>::get(name); }
+inline const Layout &layout(const char *name) { return calc::Registry<Layout>::get(name); }
+inline std::vector<const char *> quantityNames() { return calc::Registry<Quantity>::names(); }
 
 inline const QString kRoundingTooLarge = QStringLiteral("Ошибка! Значение для округления слишком большое!");
 

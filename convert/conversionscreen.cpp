@@ -13,10 +13,13 @@ constexpr int kValueWidth = 121;
 constexpr int kRoundingListWidth = 145;
 }  // namespace
 
-ConversionScreen::ConversionScreen(const Quantity &quantity, QSize clientSize, QPoint position,
-                                   const calc::Context &context, const Layout &layout)
-    : Screen({quantity.caption, clientSize, position}, context), m_quantity(quantity)
+ConversionScreen::ConversionScreen(const char *name, const calc::Context &context)
+    : Screen({convert::quantity(name).caption, convert::layout(name).clientSize, convert::layout(name).position},
+             context),
+      m_quantity(convert::quantity(name))
 {
+    const Layout &layout = convert::layout(name);
+    const Quantity &quantity = m_quantity;
     auto line = [this](const char *name, const QString &text, QPoint at) {
         QLabel *label = addLabel(name, text, QRect(at, QSize(1, 1)));
         label->setWordWrap(false);
@@ -43,12 +46,12 @@ ConversionScreen::ConversionScreen(const Quantity &quantity, QSize clientSize, Q
         Label6 = line("Label6", QStringLiteral("Округлить до:"), layout.roundingCaption);
         RzComboBox3 = calc::makeRoundingList(this, QStringLiteral("RzComboBox3"));
         RzComboBox3->setGeometry(QRect(layout.roundingList, QSize(kRoundingListWidth, kFieldHeight)));
-        Label7 = line("Label7", QStringLiteral("нулей после запятой"), layout.roundingTail);
+        Label7 = line("Label7", layout.roundingTailText, layout.roundingTail);
     }
     Button1 = addButton("Button1", QStringLiteral("Перевести"), QRect(layout.button, QSize(75, 25)));
     m_enterItem = addEnterItem(Button1, layout.enterItem);
-    addAnswerLabel(QStringLiteral("Ответ"), QRect(layout.answer, QSize(clientSize.width() - layout.answer.x(), 20)),
-                   16);
+    Label4 = addAnswerLabel(QStringLiteral("Ответ"),
+                            QRect(layout.answer, QSize(layout.clientSize.width() - layout.answer.x(), 20)), 16);
     QWidget *previous = nullptr;
     for (Control next : layout.tabOrder) {
         if (previous)

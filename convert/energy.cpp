@@ -1,7 +1,7 @@
 // Energy: fourteen units from the electronvolt to the quad and the TNT
 // equivalents. Each pair has its own constant of up to seven significant
 // digits; the joule and the watt-second are the same size.
-#include "quantities.h"
+#include "conversion.h"
 
 namespace convert {
 
@@ -81,12 +81,20 @@ Quantity build()
             ClickFlow::GuardedReading};
 }
 
-}  // namespace
-
-const Quantity &energy()
+Layout places()
 {
-    static const Quantity quantity = build();
-    return quantity;
+    Layout layout = measuresLayout();
+    layout.roundingTail = {261, 152};
+    layout.fromListWidth = 185;
+    layout.toListWidth = 185;
+    layout.clientSize = {399, 245};
+    layout.position = {312, 231};
+    return layout;
 }
+
+const calc::Registration<Quantity> kQuantity("energy", build);
+const calc::Registration<Layout> kLayout("energy", places);
+
+}  // namespace
 
 }  // namespace convert

@@ -1,6 +1,6 @@
 // Force: four units, each pair with its own constant of five or six
 // significant digits.
-#include "quantities.h"
+#include "conversion.h"
 
 namespace convert {
 
@@ -28,12 +28,20 @@ Quantity build()
             ClickFlow::GuardedConversion};
 }
 
-}  // namespace
-
-const Quantity &force()
+Layout places()
 {
-    static const Quantity quantity = build();
-    return quantity;
+    Layout layout = mechanicsLayout();
+    layout.heading = {144, 16};
+    layout.button = {160, 168};
+    layout.tabOrder = kRoundingFirst;
+    layout.clientSize = {400, 234};
+    layout.position = {297, 237};
+    return layout;
 }
+
+const calc::Registration<Quantity> kQuantity("force", build);
+const calc::Registration<Layout> kLayout("force", places);
+
+}  // namespace
 
 }  // namespace convert

@@ -1,6 +1,6 @@
 // Information: bits and bytes with their multiples of 1024, from bit to
 // exabyte. Every pair is a chain of exact steps by 1024 and 8.
-#include "quantities.h"
+#include "conversion.h"
 
 namespace convert {
 
@@ -53,12 +53,26 @@ Quantity build()
             ClickFlow::GuardedConversion};
 }
 
-}  // namespace
-
-const Quantity &information()
+Layout places()
 {
-    static const Quantity quantity = build();
-    return quantity;
+    Layout layout;
+    layout.heading = {128, 16};
+    layout.valueCaption = {16, 56};
+    layout.value = {88, 48};
+    layout.fromList = {232, 48};
+    layout.toCaption = {128, 96};
+    layout.toList = {160, 88};
+    layout.button = {144, 136};
+    layout.answer = {16, 176};
+    layout.enterItem = "MenuItem2";
+    layout.clientSize = {396, 205};
+    layout.position = {308, 243};
+    return layout;
 }
+
+const calc::Registration<Quantity> kQuantity("information", build);
+const calc::Registration<Layout> kLayout("information", places);
+
+}  // namespace
 
 }  // namespace convert

@@ -1,6 +1,6 @@
 // Length: metric, old Russian, English and nautical units, sized in metres.
 // Every pair is the quotient of the two sizes.
-#include "quantities.h"
+#include "conversion.h"
 
 namespace convert {
 
@@ -38,12 +38,17 @@ Quantity build()
             ClickFlow::GuardedConversion};
 }
 
-}  // namespace
-
-const Quantity &length()
+Layout places()
 {
-    static const Quantity quantity = build();
-    return quantity;
+    Layout layout = Layout{};
+    layout.clientSize = {396, 246};
+    layout.position = {293, 240};
+    return layout;
 }
+
+const calc::Registration<Quantity> kQuantity("length", build);
+const calc::Registration<Layout> kLayout("length", places);
+
+}  // namespace
 
 }  // namespace convert

@@ -1,7 +1,7 @@
 // Volume of liquids: litre multiples, old Russian measures and English and
 // trade measures, sized in litres. Every pair is the quotient of the two
 // sizes.
-#include "quantities.h"
+#include "conversion.h"
 
 namespace convert {
 
@@ -41,12 +41,17 @@ Quantity build()
             ClickFlow::GuardedConversion};
 }
 
-}  // namespace
-
-const Quantity &liquidVolume()
+Layout places()
 {
-    static const Quantity quantity = build();
-    return quantity;
+    Layout layout = measuresLayout();
+    layout.clientSize = {377, 246};
+    layout.position = {309, 249};
+    return layout;
 }
+
+const calc::Registration<Quantity> kQuantity("liquid-volume", build);
+const calc::Registration<Layout> kLayout("liquid-volume", places);
+
+}  // namespace
 
 }  // namespace convert

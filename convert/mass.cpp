@@ -1,5 +1,5 @@
 // Mass: metric, old Russian, English and troy units, sized in kilograms.
-#include "quantities.h"
+#include "conversion.h"
 
 namespace convert {
 
@@ -54,12 +54,17 @@ Quantity build()
             ClickFlow::GuardedConversion};
 }
 
-}  // namespace
-
-const Quantity &mass()
+Layout places()
 {
-    static const Quantity quantity = build();
-    return quantity;
+    Layout layout = Layout{};
+    layout.clientSize = {377, 246};
+    layout.position = {232, 254};
+    return layout;
 }
+
+const calc::Registration<Quantity> kQuantity("mass", build);
+const calc::Registration<Layout> kLayout("mass", places);
+
+}  // namespace
 
 }  // namespace convert

@@ -1,6 +1,6 @@
 // Power: four units, each pair with its own constant; a pair and its reverse
 // are not exact reciprocals.
-#include "quantities.h"
+#include "conversion.h"
 
 namespace convert {
 
@@ -26,12 +26,23 @@ Quantity build()
             ClickFlow::GuardedConversion};
 }
 
-}  // namespace
-
-const Quantity &power()
+Layout places()
 {
-    static const Quantity quantity = build();
-    return quantity;
+    Layout layout = mechanicsLayout();
+    layout.heading = {136, 16};
+    layout.fromList = {224, 48};
+    layout.button = {160, 168};
+    layout.fromListWidth = 185;
+    layout.toListWidth = 177;
+    layout.tabOrder = kRoundingFirst;
+    layout.clientSize = {421, 235};
+    layout.position = {293, 245};
+    return layout;
 }
+
+const calc::Registration<Quantity> kQuantity("power", build);
+const calc::Registration<Layout> kLayout("power", places);
+
+}  // namespace
 
 }  // namespace convert

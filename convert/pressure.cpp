@@ -1,6 +1,6 @@
 // Pressure: eleven units, each pair with its own constant of up to seven
 // significant digits (close to, but not exactly, the quotient of the sizes).
-#include "quantities.h"
+#include "conversion.h"
 
 #include <algorithm>
 
@@ -67,12 +67,17 @@ Quantity build()
             ClickFlow::GuardedReading};
 }
 
-}  // namespace
-
-const Quantity &pressure()
+Layout places()
 {
-    static const Quantity quantity = build();
-    return quantity;
+    Layout layout = mechanicsLayout();
+    layout.clientSize = {396, 243};
+    layout.position = {284, 259};
+    return layout;
 }
+
+const calc::Registration<Quantity> kQuantity("pressure", build);
+const calc::Registration<Layout> kLayout("pressure", places);
+
+}  // namespace
 
 }  // namespace convert

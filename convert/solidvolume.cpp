@@ -1,6 +1,6 @@
 // Volume of solids: metric, old Russian and English units, sized in cubic
 // metres. Every pair is the quotient of the two sizes.
-#include "quantities.h"
+#include "conversion.h"
 
 namespace convert {
 
@@ -28,12 +28,17 @@ Quantity build()
             ClickFlow::GuardedConversion};
 }
 
-}  // namespace
-
-const Quantity &solidVolume()
+Layout places()
 {
-    static const Quantity quantity = build();
-    return quantity;
+    Layout layout = measuresLayout();
+    layout.clientSize = {377, 246};
+    layout.position = {316, 254};
+    return layout;
 }
+
+const calc::Registration<Quantity> kQuantity("solid-volume", build);
+const calc::Registration<Layout> kLayout("solid-volume", places);
+
+}  // namespace
 
 }  // namespace convert

@@ -1,6 +1,6 @@
 // Speed: five units whose pairs each carry a factor of their own; a pair and
 // its reverse are not exact reciprocals.
-#include "quantities.h"
+#include "conversion.h"
 
 namespace convert {
 
@@ -21,12 +21,17 @@ Quantity build()
             NumberFormat::Fixed,        ClickFlow::GuardedConversion};
 }
 
-}  // namespace
-
-const Quantity &speed()
+Layout places()
 {
-    static const Quantity quantity = build();
-    return quantity;
+    Layout layout = Layout{};
+    layout.clientSize = {386, 237};
+    layout.position = {311, 237};
+    return layout;
 }
+
+const calc::Registration<Quantity> kQuantity("speed", build);
+const calc::Registration<Layout> kLayout("speed", places);
+
+}  // namespace
 
 }  // namespace convert

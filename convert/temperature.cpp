@@ -1,6 +1,6 @@
 // Temperature: four scales related by offsets, so every pair has its own
 // formula.
-#include "quantities.h"
+#include "conversion.h"
 
 namespace convert {
 
@@ -37,12 +37,18 @@ Quantity build()
             ClickFlow::GuardedConversion};
 }
 
-}  // namespace
-
-const Quantity &temperature()
+Layout places()
 {
-    static const Quantity quantity = build();
-    return quantity;
+    Layout layout;
+    layout.roundingTailText = QStringLiteral("нулей после запятой.");
+    layout.clientSize = {386, 237};
+    layout.position = {301, 236};
+    return layout;
 }
+
+const calc::Registration<Quantity> kQuantity("temperature", build);
+const calc::Registration<Layout> kLayout("temperature", places);
+
+}  // namespace
 
 }  // namespace convert

@@ -2,9 +2,7 @@
 
 TForm33 *Form33 = nullptr;
 
-TForm33::TForm33(const calc::Context &context)
-    : LookupScreen(reference::mountains(),
-                   reference::singleValue(QSize(392, 246), QPoint(288, 243), "RzComboBox3", "Label5"), context)
+TForm33::TForm33(const calc::Context &context) : LookupScreen("mountains", context)
 {
     setObjectName(QStringLiteral("Form33"));
 }

@@ -160,31 +160,29 @@ std::vector<Fact> planetFacts()
          {u"2300 км."_s, u"6,4 земного дня"_s, u"247,7 земного года"_s, u"один"_s, u"состоит в основном из льда"_s}},
     };
 }
-const FactTable &table(int which)
-{
-    static const FactTable tables[] = {
-        {u"Плотность веществ"_s, u"Выберите тело:"_s, u"Плотность:"_s, {}, densityFacts()},
-        {u"Скорость различных объектов"_s, u"Объект"_s, u"Скорость:"_s, {}, speedFacts()},
-        {u"Самые высокие горы"_s, u"Выберите гору:"_s, u"Высота:"_s, {}, mountainFacts()},
-        {u"Самые большие озёра"_s, u"Выберите озеро:"_s, u"Площадь:"_s, {}, lakeFacts()},
-        {u"Самые длинные реки"_s, u"Выберите реку:"_s, u"Длина:"_s, {}, riverFacts()},
-        {u"Краткая справка по планетам"_s,
-         u"Выберите планету:"_s,
-         u"Характеристика:"_s,
-         {u"Диаметр:"_s, u"Сутки:"_s, u"Год:"_s, u"Спутники:"_s, u"Особенности:"_s},
-         planetFacts()},
-    };
-    return tables[which];
-}
+// clang-format off
+const calc::Registration<FactTable> kDensities("densities", [] {
+    return FactTable{u"Плотность веществ"_s, u"Выберите тело:"_s, u"Плотность:"_s, {}, densityFacts()};
+});
+const calc::Registration<FactTable> kSpeeds("speeds", [] {
+    return FactTable{u"Скорость различных объектов"_s, u"Объект"_s, u"Скорость:"_s, {}, speedFacts()};
+});
+const calc::Registration<FactTable> kMountains("mountains", [] {
+    return FactTable{u"Самые высокие горы"_s, u"Выберите гору:"_s, u"Высота:"_s, {}, mountainFacts()};
+});
+const calc::Registration<FactTable> kLakes("lakes", [] {
+    return FactTable{u"Самые большие озёра"_s, u"Выберите озеро:"_s, u"Площадь:"_s, {}, lakeFacts()};
+});
+const calc::Registration<FactTable> kRivers("rivers", [] {
+    return FactTable{u"Самые длинные реки"_s, u"Выберите реку:"_s, u"Длина:"_s, {}, riverFacts()};
+});
+const calc::Registration<FactTable> kPlanets("planets", [] {
+    return FactTable{u"Краткая справка по планетам"_s, u"Выберите планету:"_s, u"Характеристика:"_s,
+                     {u"Диаметр:"_s, u"Сутки:"_s, u"Год:"_s, u"Спутники:"_s, u"Особенности:"_s}, planetFacts()};
+});
+// clang-format on
 
 }  // namespace
-
-const FactTable &densities() { return table(0); }
-const FactTable &speeds() { return table(1); }
-const FactTable &mountains() { return table(2); }
-const FactTable &lakes() { return table(3); }
-const FactTable &rivers() { return table(4); }
-const FactTable &planets() { return table(5); }
 
 QStringList items(const FactTable &table)
 {

@@ -2,6 +2,8 @@
 // texts with the fact shown for each, read by one lookup. No widgets.
 #pragma once
 
+#include "registry.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,12 +26,9 @@ struct FactTable {
     std::vector<Fact> facts;  // in list order
 };
 
-const FactTable &densities();
-const FactTable &speeds();
-const FactTable &mountains();
-const FactTable &lakes();
-const FactTable &rivers();
-const FactTable &planets();
+// The table registered under `name` ("densities", "speeds", "mountains",
+// "lakes", "rivers", "planets").
+inline const FactTable &factTable(const char *name) { return calc::Registry<FactTable>::get(name); }
 
 // The item texts of a table, in list order.
 QStringList items(const FactTable &table);

@@ -39,10 +39,14 @@ int textWidth(const QComboBox *list)
     return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
 }
 
-LookupScreen::LookupScreen(const FactTable &table, const LookupLayout &layout, const calc::Context &context)
-    : Screen({table.caption, layout.clientSize, layout.position, QStringLiteral("Image1"), layout.resizable}, context),
-      m_table(table), m_fitOuterSize(layout.resizable)
+LookupScreen::LookupScreen(const char *name, const calc::Context &context)
+    : Screen({factTable(name).caption, lookupLayout(name).clientSize, lookupLayout(name).position,
+              QStringLiteral("Image1"), lookupLayout(name).resizable},
+             context),
+      m_table(factTable(name)), m_fitOuterSize(lookupLayout(name).resizable)
 {
+    const FactTable &table = m_table;
+    const LookupLayout &layout = lookupLayout(name);
     const bool rows = !table.rowCaptions.isEmpty();
     QLabel *listCaption = addLabel("Label1", table.listCaption, layout.listCaption);
     QLabel *valueCaption = addLabel("Label2", table.valueCaption, layout.valueCaption);
@@ -90,19 +94,6 @@ QString LookupScreen::answer() const
         lines << caption + m_values[k]->text();
     }
     return lines.join(u'\n');
-}
-
-LookupLayout singleValue(QSize clientSize, QPoint position, const char *listName, const char *valueName, bool resizable)
-{
-    const int width = clientSize.width() - 32;
-    return {clientSize,
-            position,
-            resizable,
-            listName,
-            QRect(16, 40, width, 18),
-            QRect(16, 62, width, 26),
-            QRect(16, 120, width, 18),
-            {{valueName, QRect(16, 144, width, 30), 21, {}}}};
 }
 
 void LookupScreen::Timer1Timer()

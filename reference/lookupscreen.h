@@ -4,36 +4,12 @@
 #pragma once
 
 #include "facts.h"
+#include "lookuplayouts.h"
 #include "screen.h"
 
 #include <vector>
 
 namespace reference {
-
-// Where a lookup screen puts its controls, in client pixels.
-struct LookupLayout {
-    QSize clientSize;
-    QPoint position;
-    // The lakes screen may be resized; it opens with an outer size of
-    // 400 x 280 wherever the window system reports its frame.
-    bool resizable = false;
-    const char *listName;
-    QRect listCaption;
-    QRect list;
-    QRect valueCaption;
-    struct Value {
-        const char *name;
-        QRect geometry;
-        int pixelHeight;
-        QRect caption;  // the row caption, on the planets screen
-    };
-    std::vector<Value> values;
-};
-
-// The layout of a screen with one value: the list's caption and the list,
-// then the value's caption and the value, across the window.
-LookupLayout singleValue(QSize clientSize, QPoint position, const char *listName, const char *valueName,
-                         bool resizable = false);
 
 // The width of a list's longest item, and the width its box shows text in.
 int widestItem(const QComboBox *list);
@@ -56,13 +32,8 @@ public slots:
     void Timer1Timer();
 
 protected:
-    LookupScreen(const FactTable &table, const LookupLayout &layout, const calc::Context &context);
-
-    template <typename Control>
-    Control *control(const char *name) const
-    {
-        return findChild<Control *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    }
+    // The screen of the fact table and layout registered under `name`.
+    LookupScreen(const char *name, const calc::Context &context);
 
     bool event(QEvent *event) override;
 

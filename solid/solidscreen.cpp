@@ -22,44 +22,51 @@ constexpr int kCaptionLineHeight = 15;
 
 }  // namespace
 
-SolidScreen::SolidScreen(const SolidDesign &design, const calc::Context &context)
-    : Screen({QString::fromUtf8(design.caption), design.clientSize, design.position}, context), m_solid(design.solid)
+SolidScreen::SolidScreen(const char *name, const calc::Context &context)
+    : Screen({QString::fromUtf8(solid::design(name).caption), solid::layout(name).clientSize,
+              solid::layout(name).position},
+             context),
+      m_solid(solid::design(name).solid)
 {
+    const SolidDesign &design = solid::design(name);
+    const SolidLayout &layout = solid::layout(name);
     setObjectName(QLatin1String(design.objectName));
 
     Label1 = addLabel("Label1", QString::fromUtf8(design.heading), QRect(0, 8, kNarrowWidth, 20));
     Label1->setFont(calc::arial(13));
     Label1->setAlignment(Qt::AlignCenter);
 
-    for (const FieldDesign &f : design.fields) {
-        const int height = kCaptionLineHeight * f.captionLines;
+    for (std::size_t k = 0; k < design.fields.size(); ++k) {
+        const Measurement &f = design.fields[k];
+        const FieldPlace &place = layout.fields[k];
+        const int height = kCaptionLineHeight * place.captionLines;
         QLabel *caption =
             addLabel(f.labelName, QString::fromUtf8(f.caption),
-                     QRect(5, f.position.y() + kFieldHeight / 2 - height / 2, f.position.x() - 8, height));
+                     QRect(5, place.position.y() + kFieldHeight / 2 - height / 2, place.position.x() - 8, height));
         caption->setFont(calc::arial(13));
-        m_fieldCaptions.push_back(caption);
-        m_fields.push_back(addEdit(f.editName, QRect(f.position, QSize(kFieldWidth, kFieldHeight))));
+        m_fields.push_back(addEdit(f.editName, QRect(place.position, QSize(kFieldWidth, kFieldHeight))));
     }
     m_fields.front()->setFocus();  // typing starts in the first field
 
-    const BottomLayout &b = design.bottom;
+    const BottomLayout &b = layout.bottom;
     Image2 = new calc::TImage(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(QRect(b.image, QSize(105, 105)));
     Image2->setStretch(false);
 
-    m_roundingCaption = addLabel(b.roundingCaptionName, QStringLiteral("Округлить до:"),
-                                 QRect(b.roundingCaption, QSize(b.roundingList.x() - b.roundingCaption.x() - 2, 16)));
-    m_roundingCaption->setWordWrap(false);
+    QLabel *roundingCaption =
+        addLabel(b.roundingCaptionName, QStringLiteral("Округлить до:"),
+                 QRect(b.roundingCaption, QSize(b.roundingList.x() - b.roundingCaption.x() - 2, 16)));
+    roundingCaption->setWordWrap(false);
     RzComboBox2 = calc::makeRoundingList(this, QStringLiteral("RzComboBox2"));
     RzComboBox2->setGeometry(QRect(b.roundingList, QSize(kFieldWidth, kFieldHeight)));
-    m_afterCaption = addLabel(b.afterCaptionName, QStringLiteral("нулей после запятой"),
-                              QRect(b.afterCaption, QSize(kNarrowWidth - b.afterCaption.x() - 2, 16)));
-    m_afterCaption->setWordWrap(false);
+    QLabel *afterCaption = addLabel(b.afterCaptionName, QStringLiteral("нулей после запятой"),
+                                    QRect(b.afterCaption, QSize(kNarrowWidth - b.afterCaption.x() - 2, 16)));
+    afterCaption->setWordWrap(false);
 
     Button2 = addButton("Button2", QStringLiteral("Рассчитать"), QRect(120, b.buttonsY, 75, 25));
     addEnterItem(Button2);
-    addAnswerLabel(QStringLiteral("Ответ:"), QRect(16, b.answerY, kNarrowWidth - 24, 24), 16);
+    Label4 = addAnswerLabel(QStringLiteral("Ответ:"), QRect(16, b.answerY, kNarrowWidth - 24, 24), 16);
 
     Button1 = new QPushButton(QStringLiteral("3D-модель>>"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

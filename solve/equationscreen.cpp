@@ -15,11 +15,14 @@ constexpr int kRoundingListWidth = 145;
 
 }  // namespace
 
-EquationScreen::EquationScreen(const EquationDesign &design, const calc::Context &context)
-    : Screen({design.caption, design.clientSize, design.position}, context), m_design(design)
+EquationScreen::EquationScreen(const char *name, const calc::Context &context)
+    : Screen({equationDesign(name).caption, equationLayout(name).clientSize, equationLayout(name).position}, context),
+      m_design(equationDesign(name))
 {
+    const EquationDesign &design = m_design;
+    const EquationLayout &layout = equationLayout(name);
     setObjectName(QLatin1String(design.objectName));
-    const int width = design.clientSize.width();
+    const int width = layout.clientSize.width();
     // A line as wide as its text, or reaching the right edge for the lines
     // whose text changes.
     const auto addLine = [&](const Caption &caption, bool toEdge) {
@@ -35,19 +38,19 @@ EquationScreen::EquationScreen(const EquationDesign &design, const calc::Context
     const char *fieldNames[] = {"Edit1", "Edit2", "Edit3"};
     QLineEdit **fields[] = {&Edit1, &Edit2, &Edit3};
     for (int i = 0; i < 3; ++i) {
-        *fields[i] = addEdit(fieldNames[i], design.fields[i]);
+        *fields[i] = addEdit(fieldNames[i], layout.fields[i]);
         calc::setSpokenName(*fields[i], design.fieldNames[std::size_t(i)]);
     }
-    for (const Caption &caption : design.captions) {
+    for (const Caption &caption : layout.captions) {
         QLabel *label = addLine(caption, false);
         if (const QLabel *text = caption.over ? control<QLabel>(caption.over) : nullptr)
             label->move(text->x() + QFontMetrics(text->font()).horizontalAdvance(caption.before), label->y());
     }
     RzComboBox2 = calc::makeRoundingList(this, QStringLiteral("RzComboBox2"));
-    RzComboBox2->setGeometry(QRect(design.roundingList, QSize(kRoundingListWidth, kFieldHeight)));
-    Button2 = addButton("Button2", QStringLiteral("Рассчитать"), QRect(design.button, QSize(75, 25)));
-    Label8 = addLine(design.discriminant, true);
-    for (const Caption &root : design.roots) {
+    RzComboBox2->setGeometry(QRect(layout.roundingList, QSize(kRoundingListWidth, kFieldHeight)));
+    Button2 = addButton("Button2", QStringLiteral("Рассчитать"), QRect(layout.button, QSize(75, 25)));
+    Label8 = addLine(layout.discriminant, true);
+    for (const Caption &root : layout.roots) {
         QLabel *label = addLine(root, true);
         label->setVisible(!design.rootsHidden);
         m_roots.push_back(label);

@@ -3,7 +3,7 @@
 // the discriminant line and its root lines, and the solver one click calls.
 #pragma once
 
-#include "equations.h"
+#include "equationdesigns.h"
 #include "screen.h"
 
 #include <array>
@@ -12,38 +12,6 @@
 class QPushButton;
 
 namespace solve {
-
-// A fixed text: its label's name, text, top-left corner and height in pixels.
-// A raised digit over a letter inside another label's text names that label
-// and the text up to the letter; it then stands right after the letter
-// whatever the font's widths, at its own height.
-struct Caption {
-    const char *name;
-    QString text;
-    QPoint position;
-    int pixelHeight;
-    const char *over = nullptr;
-    QString before;
-};
-
-struct EquationDesign {
-    const char *objectName;
-    QString caption;
-    QSize clientSize;
-    QPoint position;
-    std::vector<Caption> captions;  // in drawing order, the raised digits after the text they stand over
-    std::vector<QRect> fields;      // Edit1, Edit2, Edit3
-    QPoint roundingList;            // RzComboBox2
-    QPoint button;                  // Button2
-    Caption discriminant;           // Label8
-    std::vector<Caption> roots;     // the root lines, top to bottom, as they read at start
-    bool rootsHidden;               // until the first computation
-    bool enter;                     // Enter clicks "Рассчитать"
-    EquationOutcome (*solve)(const EquationRequest &, QChar);
-    // What screen readers call the three fields: the terms of the equation
-    // stand beside them only as letters and raised digits.
-    std::array<QString, 3> fieldNames;
-};
 
 class EquationScreen : public calc::Screen
 {
@@ -61,13 +29,8 @@ public slots:
     void Button2Click();
 
 protected:
-    EquationScreen(const EquationDesign &design, const calc::Context &context);
-
-    template <typename Control>
-    Control *control(const char *name) const
-    {
-        return findChild<Control *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    }
+    // The screen of the equation whose design and layout are registered under `name`.
+    EquationScreen(const char *name, const calc::Context &context);
 
 private:
     const EquationDesign &m_design;

@@ -170,6 +170,9 @@ Screen buildGeometric()
     };
 }
 
+const calc::Registration<Screen> kArithmetic("arithmetic", buildArithmetic);
+const calc::Registration<Screen> kGeometric("geometric", buildGeometric);
+
 }  // namespace
 
 long double power(long double q, long double exponent)
@@ -180,18 +183,6 @@ long double power(long double q, long double exponent)
     // whole exponent, 0 or an infinity for q = 0, and no number for a
     // non-whole power of a negative q.
     return std::pow(q == 0 ? 0.0L : q, exponent);
-}
-
-const Screen &arithmetic()
-{
-    static const Screen screen = buildArithmetic();
-    return screen;
-}
-
-const Screen &geometric()
-{
-    static const Screen screen = buildGeometric();
-    return screen;
 }
 
 const Mode *modeFor(const Screen &screen, const QString &item)
@@ -228,7 +219,10 @@ Outcome click(const Screen &screen, const QString &item, const QHash<QString, QS
             outcome.answer = kUnknownAnswer;
         return outcome;
     }
-    return {{}, mode->prefix + calc::FloatToStrF(std::get<double>(result), *digits, decimalSeparator)};
+    Outcome outcome;
+    outcome.number = calc::FloatToStrF(std::get<double>(result), *digits, decimalSeparator);
+    outcome.answer = mode->prefix + outcome.number;
+    return outcome;
 }
 
 }  // namespace progressions

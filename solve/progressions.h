@@ -6,6 +6,7 @@
 #pragma once
 
 #include "outcome.h"
+#include "registry.h"
 
 #include <QHash>
 #include <QString>
@@ -51,8 +52,8 @@ struct Screen {
     std::optional<std::int32_t> roundingLimit;
 };
 
-const Screen &arithmetic();
-const Screen &geometric();
+// The screen registered under `name` ("arithmetic", "geometric").
+inline const Screen &record(const char *name) { return calc::Registry<Screen>::get(name); }
 
 // The first mode whose item text equals `item` exactly; nothing otherwise.
 const Mode *modeFor(const Screen &screen, const QString &item);

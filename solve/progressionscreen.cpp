@@ -10,10 +10,13 @@ constexpr int kFieldHeight = 21;
 constexpr int kRoundingListWidth = 145;
 }  // namespace
 
-ProgressionScreen::ProgressionScreen(const progressions::Screen &record, const Layout &layout,
-                                     const calc::Context &context)
-    : Screen({record.caption, layout.clientSize, layout.position}, context), m_record(record)
+ProgressionScreen::ProgressionScreen(const char *name, const calc::Context &context)
+    : Screen({progressions::record(name).caption, progressions::layout(name).clientSize,
+              progressions::layout(name).position},
+             context),
+      m_record(progressions::record(name))
 {
+    const Layout &layout = progressions::layout(name);
     setObjectName(layout.objectName);
     auto label = [this](const char *name, const QString &text, QPoint at, int pixelHeight) {
         QLabel *label = addLabel(name, text, QRect(at, QSize(1, 1)));
@@ -25,7 +28,7 @@ ProgressionScreen::ProgressionScreen(const progressions::Screen &record, const L
 
     Label1 = label("Label1", QStringLiteral("Вычислить:"), QPoint(16, 24), 12);
     QStringList items;
-    for (const Mode &mode : record.modes)
+    for (const Mode &mode : m_record.modes)
         items << mode.item;
     RzComboBox1 = addModeList("RzComboBox1", items, QRect(88, 16, layout.modeListWidth, kFieldHeight));
     Label11 = label("Label11", layout.legendText, layout.legend, 13);
@@ -51,7 +54,7 @@ ProgressionScreen::ProgressionScreen(const progressions::Screen &record, const L
     RzComboBox3->setGeometry(QRect(104, 152, kRoundingListWidth, kFieldHeight));
     Label7 = label("Label7", QStringLiteral("нулей после запятой"), QPoint(layout.roundingTailX, 160), 12);
     Button1 = addButton("Button1", QStringLiteral("Решить"), QRect(layout.buttonX, 184, 75, 25));
-    addAnswerLabel(QStringLiteral("Ответ"), QRect(16, 211, layout.clientSize.width() - 16, 24), 16);
+    Label4 = addAnswerLabel(QStringLiteral("Ответ"), QRect(16, 211, layout.clientSize.width() - 16, 24), 16);
     Label4->setHint(false);
 
     connect(RzComboBox1, &QComboBox::currentTextChanged, this, &ProgressionScreen::RzComboBox1Change);

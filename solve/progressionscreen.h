@@ -5,37 +5,17 @@
 // answer hint, no "NAN" watch.
 #pragma once
 
+#include "progressionlayouts.h"
 #include "progressions.h"
 #include "screen.h"
+
+#include <QLineEdit>
 
 #include <vector>
 
 class QPushButton;
 
 namespace progressions {
-
-// A caption or field of one screen, placed as designed.
-struct Control {
-    enum Kind { Label, Edit };
-    Kind kind;
-    const char *name;
-    QRect geometry;  // a label's width and height are its text's when empty
-    int pixelHeight;
-    QString text;
-};
-
-struct Layout {
-    QString objectName;
-    QSize clientSize;
-    QPoint position;
-    int modeListWidth;
-    QPoint legend;       // Label11, three lines
-    QPoint legendIndex;  // Label12, the lowered "1"
-    QString legendText;
-    int roundingTailX;  // Label7
-    int buttonX;        // Button1
-    std::vector<Control> controls;
-};
 
 class ProgressionScreen : public calc::Screen
 {
@@ -50,6 +30,7 @@ public:
     QComboBox *RzComboBox3 = nullptr;
     QLabel *Label7 = nullptr;
     QPushButton *Button1 = nullptr;
+    calc::TAnswerLabel *Label4 = nullptr;
 
     const progressions::Screen &record() const { return m_record; }
 
@@ -60,13 +41,8 @@ public slots:
     void Button1Click();
 
 protected:
-    ProgressionScreen(const progressions::Screen &record, const Layout &layout, const calc::Context &context);
-
-    template <typename Control>
-    Control *control(const char *name) const
-    {
-        return findChild<Control *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    }
+    // The screen of the progression whose record and layout are registered under `name`.
+    ProgressionScreen(const char *name, const calc::Context &context);
 
 private:
     const progressions::Screen &m_record;

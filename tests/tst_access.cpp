@@ -157,7 +157,8 @@ void TestAccess::cleanup()
 void TestAccess::everyWindowEquipped()
 {
     for (const screens::Row &row : screens::table())
-        QVERIFY2(calc::isEquipped(row.instance()), row.className);
+        if (row.isScreen())
+            QVERIFY2(calc::isEquipped(row.instance()), row.className);
 }
 
 // Every screen, with what it is given and what Ctrl+C then copies: the
@@ -267,7 +268,8 @@ void TestAccess::copiesASelection_data()
 {
     QTest::addColumn<QString>("screen");
     for (const screens::Row &row : screens::table())
-        QTest::newRow(row.className) << row.className;
+        if (row.isScreen())
+            QTest::newRow(row.className) << row.className;
 }
 
 void TestAccess::copiesASelection()
@@ -335,7 +337,7 @@ void TestAccess::escapeCloses_data()
 {
     QTest::addColumn<QString>("screen");
     for (const screens::Row &row : screens::table())
-        if (qstrcmp(row.className, "TForm1") != 0)
+        if (row.isScreen() && qstrcmp(row.className, "TForm1") != 0)
             QTest::newRow(row.className) << row.className;
 }
 
@@ -413,7 +415,8 @@ void TestAccess::namesEveryFieldAndList_data()
 {
     QTest::addColumn<QString>("screen");
     for (const screens::Row &row : screens::table())
-        QTest::newRow(row.className) << row.className;
+        if (row.isScreen())
+            QTest::newRow(row.className) << row.className;
 }
 
 // Every field and list a screen has, shown or hidden by its mode, is named.

@@ -129,11 +129,11 @@ void TestAreas::figures()
     QFETCH(QString, answer);
 
     const std::map<QString, const area::Figure *> figures = {
-        {"triangle", &area::triangle()},      {"rectangle", &area::rectangle()},
-        {"square", &area::square()},          {"parallelogram", &area::parallelogram()},
-        {"circle", &area::circle()},          {"trapezoid", &area::trapezoid()},
-        {"polygon", &area::regularPolygon()}, {"ellipse", &area::ellipse()},
-        {"semicircle", &area::semicircle()}};
+        {"triangle", &area::figure("triangle")},       {"rectangle", &area::figure("rectangle")},
+        {"square", &area::figure("square")},           {"parallelogram", &area::figure("parallelogram")},
+        {"circle", &area::figure("circle")},           {"trapezoid", &area::figure("trapezoid")},
+        {"polygon", &area::figure("regular-polygon")}, {"ellipse", &area::figure("ellipse")},
+        {"semicircle", &area::figure("semicircle")}};
     const area::Mode *chosen = area::modeFor(*figures.at(figure), mode);
     QVERIFY(chosen);
     QCOMPARE(int(chosen->inputs.size()), int(inputs.size()));

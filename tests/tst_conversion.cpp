@@ -4,8 +4,8 @@
 // expected values in conversion/*.txt, and the two click flows.
 #include "conversion.h"
 #include "qtnumbers.h"
-#include "quantities.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QtTest>
@@ -38,34 +38,26 @@ Quantity readingFixture(ClickFlow flow)
     return quantity;
 }
 
-// The records of the thirteen screens, by the names the rows and the data
-// files use, in the order of the main window's items.
+// The records of the screens, by the names they are registered under, which
+// the rows and the data files use.
 struct Screen {
     const char *name;
-    const Quantity &(*record)();
+    const Quantity &record() const { return convert::quantity(name); }
 };
 
-const Screen kScreens[] = {
-    {"mass", convert::mass},
-    {"length", convert::length},
-    {"temperature", convert::temperature},
-    {"information", convert::information},
-    {"speed", convert::speed},
-    {"pressure", convert::pressure},
-    {"force", convert::force},
-    {"power", convert::power},
-    {"area", convert::areaMeasures},
-    {"solid-volume", convert::solidVolume},
-    {"liquid-volume", convert::liquidVolume},
-    {"angle", convert::angle},
-    {"energy", convert::energy},
-};
+std::vector<Screen> screens()
+{
+    std::vector<Screen> list;
+    for (const char *name : convert::quantityNames())
+        list.push_back({name});
+    return list;
+}
 
 const Quantity &quantityNamed(const QString &name)
 {
     static const Quantity reading = readingFixture(ClickFlow::GuardedReading);
     static const Quantity conversion = readingFixture(ClickFlow::GuardedConversion);
-    for (const Screen &screen : kScreens)
+    for (const Screen &screen : screens())
         if (name == QLatin1String(screen.name))
             return screen.record();
     if (name == u"reading")
@@ -121,7 +113,7 @@ void exampleRows()
     // A bad value ends a guarded conversion; a guarded reading reports it
     // and answers for 0 with no places, and answers a bad rounding text with
     // no places.
-    for (const Screen &screen : kScreens) {
+    for (const Screen &screen : screens()) {
         const Quantity &quantity = screen.record();
         const QStringList &units = quantity.units;
         const bool reading = quantity.flow == ClickFlow::GuardedReading;
@@ -584,6 +576,8 @@ void TestConversion::click()
         convert::click(quantityNamed(screen), {value, from, to, roundingFor(screen, rounding)}, QChar(u','));
     QCOMPARE(outcome.answer.value_or(QString()), answer);
     QCOMPARE(outcome.messages, messages);
+    // The copy key takes the number between the answer word and the unit.
+    QCOMPARE(outcome.number, answer.isEmpty() ? QString() : answer.mid(7).section(QStringLiteral("  "), 0, 0));
 }
 
 void TestConversion::everyPair_data()
@@ -592,7 +586,7 @@ void TestConversion::everyPair_data()
     QTest::addColumn<bool>("zeroGivesZero");
     QTest::addColumn<QStringList>("repeated");  // pairs whose rule the table carries twice
 
-    for (const Screen &screen : kScreens) {
+    for (const Screen &screen : screens()) {
         const QString name = QString::fromLatin1(screen.name);
         QTest::newRow(screen.name) << name << (name != u"temperature")
                                    << (name == u"pressure"
@@ -648,11 +642,20 @@ void TestConversion::everyPair()
     }
 }
 
+// A row for every registered quantity and for every data file, so that a
+// quantity without its data, or data whose quantity is not registered, fails.
 void TestConversion::golden_data()
 {
     QTest::addColumn<QString>("screen");
-    for (const Screen &screen : kScreens)
-        QTest::newRow(screen.name) << QString::fromLatin1(screen.name);
+    QStringList names;
+    for (const Screen &screen : screens())
+        names << QString::fromLatin1(screen.name);
+    const QDir data(QFileInfo(QFINDTESTDATA("conversion/forms.txt")).absolutePath());
+    for (const QString &file : data.entryList({QStringLiteral("*.txt")}, QDir::Files))
+        if (file != u"forms.txt" && !names.contains(file.chopped(4)))
+            names << file.chopped(4);
+    for (const QString &name : std::as_const(names))
+        QTest::newRow(qPrintable(name)) << name;
 }
 
 // Every ordered pair at the values the data file lists, against the doubles
@@ -667,6 +670,10 @@ void TestConversion::golden()
     QFile file(path);
     QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(path));
 
+    bool registered = false;
+    for (const Screen &each : screens())
+        registered = registered || screen == QLatin1String(each.name);
+    QVERIFY2(registered, qPrintable(screen + QStringLiteral(" has no registered quantity")));
     const Quantity &quantity = quantityNamed(screen);
     QSet<QString> values;
     QSet<QString> covered;

@@ -202,6 +202,8 @@ void TestMainWindow::screenTable()
         {"RzGroup5Items9", "TForm53"}};
     QStringList classes;
     for (const screens::Row &row : screens::table()) {
+        if (!row.isScreen())
+            continue;
         classes << QString::fromLatin1(row.className);
         if (row.item) {
             QVERIFY2(opens.count(QLatin1String(row.item)), row.item);
@@ -211,8 +213,14 @@ void TestMainWindow::screenTable()
     QCOMPARE(classes, order);
     int withItems = 0;
     for (const screens::Row &row : screens::table())
-        withItems += row.item != nullptr;
+        withItems += row.isScreen() && row.item != nullptr;
     QCOMPARE(withItems, int(opens.size()));
+    // The items that open no screen are rows of the same table.
+    QStringList actions;
+    for (const screens::Row &row : screens::table())
+        if (!row.isScreen())
+            actions << QString::fromUtf8(row.caption);
+    QCOMPARE(actions, (QStringList{"Выход", "Калькулятор Windows"}));
 }
 
 void TestMainWindow::accordion_data()

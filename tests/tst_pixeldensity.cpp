@@ -99,10 +99,13 @@ void TestPixelDensity::initTestCase()
 void TestPixelDensity::framesWholeAtAFractionalScale_data()
 {
     QTest::addColumn<QAbstractScrollArea *>("area");
-    for (const screens::Row &row : screens::table())
+    for (const screens::Row &row : screens::table()) {
+        if (!row.isScreen())
+            continue;
         for (QAbstractScrollArea *area : row.instance()->findChildren<QAbstractScrollArea *>())
             if (area->window() == row.instance() && area->frameShape() != QFrame::NoFrame)
                 QTest::addRow("%s %s", row.className, qPrintable(area->objectName())) << area;
+    }
 }
 
 // The frame's outer line is seen on all four sides: in the window's picture

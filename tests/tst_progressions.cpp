@@ -21,7 +21,7 @@ const QString kInfinite = QStringLiteral("Сумма бесконечной ге
 
 const progressions::Screen &screenNamed(const QString &name)
 {
-    return name == u"arithmetic" ? progressions::arithmetic() : progressions::geometric();
+    return progressions::record(name == u"arithmetic" ? "arithmetic" : "geometric");
 }
 
 // "Edit5=3;Edit1=-2" -> {Edit5: "3", Edit1: "-2"}.

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -19,19 +20,11 @@ namespace {
 
 const reference::FactTable &tableNamed(const QString &name)
 {
-    if (name == u"density")
-        return reference::densities();
-    if (name == u"speed")
-        return reference::speeds();
-    if (name == u"mountains")
-        return reference::mountains();
-    if (name == u"lakes")
-        return reference::lakes();
-    if (name == u"rivers")
-        return reference::rivers();
-    if (name == u"planets")
-        return reference::planets();
-    qFatal("no table %s", qPrintable(name));
+    // The rows' names, and the names the tables are registered under.
+    const std::map<QString, const char *> registered = {{"density", "densities"},   {"speed", "speeds"},
+                                                        {"mountains", "mountains"}, {"lakes", "lakes"},
+                                                        {"rivers", "rivers"},       {"planets", "planets"}};
+    return reference::factTable(registered.at(name));
 }
 
 QByteArray readAll(const QString &path)

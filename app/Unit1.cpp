@@ -156,7 +156,7 @@ void TForm1::keepReachable()
 
 void TForm1::place(placement::Choice choice)
 {
-    const QRect workArea = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    const QRect workArea = workAreaOf(*this);
     WindowFrame &frame = frameOf(*this);
     frame.moveOuter(placement::place(choice, workArea, frame.outerRect().width()));
 }

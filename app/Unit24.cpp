@@ -5,6 +5,7 @@
 #include "screen.h"
 #include "pictures.h"
 #include "placement.h"
+#include "windowframe.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -188,7 +189,7 @@ void TForm24::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         if (!m_placed) {
             // Centred on the desktop the first time.
-            const QRect area = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+            const QRect area = workAreaOf(*this);
             move(area.center() - rect().center());
             m_placed = true;
         }

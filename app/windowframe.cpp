@@ -162,6 +162,11 @@ std::optional<Report> report(const QWidget &widget)
 
 }  // namespace
 
+QRect workAreaOf(const QWidget &window)
+{
+    return (window.screen() ? window.screen() : QGuiApplication::primaryScreen())->availableGeometry();
+}
+
 std::optional<QMargins> reportedFrameMargins(const QWidget &window)
 {
     const std::optional<Report> found = report(window);

@@ -24,6 +24,10 @@ class QWidget;
 // what Qt reports. None while the window is not on the screen.
 std::optional<QMargins> reportedFrameMargins(const QWidget &window);
 
+// The desktop's work area where the window is: that of its screen, or of the
+// primary screen while it has none.
+QRect workAreaOf(const QWidget &window);
+
 class WindowFrame : public QObject
 {
     Q_OBJECT

@@ -24,6 +24,19 @@ int hexValue(char16_t c)
     return -1;
 }
 
+// Skips the leading blanks and reads an optional sign; true for a minus.
+bool readSign(std::u16string_view text, std::size_t &i)
+{
+    while (i < text.size() && text[i] == kBlank)
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    return negative;
+}
+
 // Exponent values beyond this are saturated; any number with such an exponent
 // is far outside the range of double either way.
 constexpr std::int64_t kExponentLimit = 100'000'000;
@@ -34,14 +47,7 @@ std::optional<double> StrToFloat(std::u16string_view text, char16_t decimalSepar
 {
     const std::size_t n = text.size();
     std::size_t i = 0;
-    while (i < n && text[i] == kBlank)
-        ++i;
-
-    bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
+    const bool negative = readSign(text, i);
 
     // Significant digits without leading zeros; `fractionDigits` counts how
     // many of all mantissa digits (zeros included) stood after the separator.
@@ -129,14 +135,7 @@ std::optional<std::int32_t> StrToInt(std::u16string_view text)
 {
     const std::size_t n = text.size();
     std::size_t i = 0;
-    while (i < n && text[i] == kBlank)
-        ++i;
-
-    bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
+    const bool negative = readSign(text, i);
 
     int base = 10;
     if (i < n && (text[i] == u'$' || text[i] == u'x' || text[i] == u'X')) {

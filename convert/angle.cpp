@@ -38,21 +38,17 @@ Quantity build()
         {1.0L / 6000.0L, 3.6L, 216.0L, 0.06L, 1.0L / 15.0L, 0.001L, 0.001047198L, 2.0L / 375.0L, kSame, 16.0L / 15.0L},
         {1.5625e-4L, 3.375L, 202.5L, 0.05625L, 0.0625L, 9.375e-4L, 9.817477e-4L, 0.005L, 0.9375L, kSame},
     };
-    return {QStringLiteral("Угловая мера"),
-            QStringLiteral("Перевод угловых мер"),
-            units,
-            rulesFromMatrix(units, cells),
-            false,
-            NumberFormat::Fixed,
-            ClickFlow::GuardedReading};
+    return {.caption = QStringLiteral("Угловая мера"),
+            .heading = QStringLiteral("Перевод угловых мер"),
+            .units = units,
+            .rules = rulesFromMatrix(units, cells),
+            .flow = ClickFlow::GuardedReading};
 }
 
 Layout places()
 {
-    Layout layout = measuresLayout();
+    Layout layout = measuresLayout({377, 245}, {328, 240});
     layout.roundingTail = {261, 152};
-    layout.clientSize = {377, 245};
-    layout.position = {328, 240};
     return layout;
 }
 

@@ -23,22 +23,14 @@ Quantity build()
         {QStringLiteral("Квадратная миля"), 2.58999L},
         {QStringLiteral("Квадратный ярд"), 8.36127e-7L},
     };
-    return {QStringLiteral("Меры площади"),
-            QStringLiteral("Перевод мер площадей"),
-            unitNames(units),
-            rulesFromFactors(units, {}),
-            true,
-            NumberFormat::Fixed,
-            ClickFlow::GuardedConversion};
+    return {.caption = QStringLiteral("Меры площади"),
+            .heading = QStringLiteral("Перевод мер площадей"),
+            .units = unitNames(units),
+            .rules = rulesFromFactors(units, {}),
+            .signDrop = true};
 }
 
-Layout places()
-{
-    Layout layout = measuresLayout();
-    layout.clientSize = {377, 246};
-    layout.position = {322, 247};
-    return layout;
-}
+Layout places() { return measuresLayout({377, 246}, {322, 247}); }
 
 const calc::Registration<Quantity> kQuantity("area", build);
 const calc::Registration<Layout> kLayout("area", places);

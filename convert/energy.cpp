@@ -72,23 +72,19 @@ Quantity build()
         {4.184e9L, 999331.2L, 9.993312e8L, 1162222.0L, 4.184e9L, 4.266493e8L, 4.184e16L, 2.611423e28L, 3.965651e-9L,
          39.65651L, 3965651.0L, 3.086045e9L, 907.1847L, kSame},
     };
-    return {QStringLiteral("Единицы энергии"),
-            QStringLiteral("Перевод единиц энергии"),
-            units,
-            rulesFromMatrix(units, cells),
-            false,
-            NumberFormat::Fixed,
-            ClickFlow::GuardedReading};
+    return {.caption = QStringLiteral("Единицы энергии"),
+            .heading = QStringLiteral("Перевод единиц энергии"),
+            .units = units,
+            .rules = rulesFromMatrix(units, cells),
+            .flow = ClickFlow::GuardedReading};
 }
 
 Layout places()
 {
-    Layout layout = measuresLayout();
+    Layout layout = measuresLayout({399, 245}, {312, 231});
     layout.roundingTail = {261, 152};
     layout.fromListWidth = 185;
     layout.toListWidth = 185;
-    layout.clientSize = {399, 245};
-    layout.position = {312, 231};
     return layout;
 }
 

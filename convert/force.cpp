@@ -19,23 +19,18 @@ Quantity build()
         {0.4016L, 0.40951L, kSame, 0.90281L},
         {0.44481L, 0.45359L, 1.10764L, kSame},
     };
-    return {QStringLiteral("Единицы сил"),
-            QStringLiteral("Перевод единиц сил"),
-            units,
-            rulesFromMatrix(units, cells),
-            false,
-            NumberFormat::Fixed,
-            ClickFlow::GuardedConversion};
+    return {.caption = QStringLiteral("Единицы сил"),
+            .heading = QStringLiteral("Перевод единиц сил"),
+            .units = units,
+            .rules = rulesFromMatrix(units, cells)};
 }
 
 Layout places()
 {
-    Layout layout = mechanicsLayout();
+    Layout layout = mechanicsLayout({400, 234}, {297, 237});
     layout.heading = {144, 16};
     layout.button = {160, 168};
     layout.tabOrder = kRoundingFirst;
-    layout.clientSize = {400, 234};
-    layout.position = {297, 237};
     return layout;
 }
 

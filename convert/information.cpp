@@ -44,18 +44,16 @@ Quantity build()
             row.emplace_back(std::move(steps));
         }
     }
-    return {QStringLiteral("Единицы информации"),
-            QStringLiteral("Перевод единиц информации"),
-            names,
-            rulesFromMatrix(names, cells),
-            false,
-            NumberFormat::General,
-            ClickFlow::GuardedConversion};
+    return {.caption = QStringLiteral("Единицы информации"),
+            .heading = QStringLiteral("Перевод единиц информации"),
+            .units = names,
+            .rules = rulesFromMatrix(names, cells),
+            .format = NumberFormat::General};
 }
 
 Layout places()
 {
-    Layout layout;
+    Layout layout{.clientSize = {396, 205}, .position = {308, 243}};
     layout.heading = {128, 16};
     layout.valueCaption = {16, 56};
     layout.value = {88, 48};
@@ -65,8 +63,6 @@ Layout places()
     layout.button = {144, 136};
     layout.answer = {16, 176};
     layout.enterItem = "MenuItem2";
-    layout.clientSize = {396, 205};
-    layout.position = {308, 243};
     return layout;
 }
 

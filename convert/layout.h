@@ -54,12 +54,17 @@ inline const std::vector<Control> kRoundingFirst = {Control::Rounding, Control::
 // The two layouts most screens share, each screen changing a place or two.
 // The measures (area, solid and liquid volume, angle, energy): the value row
 // at 56, unit lists 161 and 169 wide.
-inline Layout measuresLayout()
+inline Layout measuresLayout(QSize clientSize, QPoint position)
 {
-    return {.fromList = {208, 56}, .fromListWidth = 161, .toListWidth = 169, .tabOrder = kValueFirst};
+    return {.fromList = {208, 56},
+            .fromListWidth = 161,
+            .toListWidth = 169,
+            .tabOrder = kValueFirst,
+            .clientSize = clientSize,
+            .position = position};
 }
 // Pressure, force and power: the value row at 48, the rounding row at 128.
-inline Layout mechanicsLayout()
+inline Layout mechanicsLayout(QSize clientSize, QPoint position)
 {
     return {.valueCaption = {16, 56},
             .value = {88, 48},
@@ -73,7 +78,9 @@ inline Layout mechanicsLayout()
             .answer = {16, 200},
             .fromListWidth = 145,
             .toListWidth = 145,
-            .tabOrder = kValueFirst};
+            .tabOrder = kValueFirst,
+            .clientSize = clientSize,
+            .position = position};
 }
 
 }  // namespace convert

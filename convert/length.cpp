@@ -29,22 +29,14 @@ Quantity build()
         {QStringLiteral("Ярд"), 0.9144L},
         {QStringLiteral("Морская миля"), 1853.2L},
     };
-    return {QStringLiteral("Меры длины"),
-            QStringLiteral("Перевод длин"),
-            unitNames(units),
-            rulesFromFactors(units, {}),
-            true,
-            NumberFormat::Fixed,
-            ClickFlow::GuardedConversion};
+    return {.caption = QStringLiteral("Меры длины"),
+            .heading = QStringLiteral("Перевод длин"),
+            .units = unitNames(units),
+            .rules = rulesFromFactors(units, {}),
+            .signDrop = true};
 }
 
-Layout places()
-{
-    Layout layout = Layout{};
-    layout.clientSize = {396, 246};
-    layout.position = {293, 240};
-    return layout;
-}
+Layout places() { return {.clientSize = {396, 246}, .position = {293, 240}}; }
 
 const calc::Registration<Quantity> kQuantity("length", build);
 const calc::Registration<Layout> kLayout("length", places);

@@ -32,22 +32,14 @@ Quantity build()
         {QStringLiteral("Пинта"), 0.56825L},
         {QStringLiteral("Джиль"), 0.14206L},
     };
-    return {QStringLiteral("Меры объёма жидкостей"),
-            QStringLiteral("Перевод объёмов"),
-            unitNames(units),
-            rulesFromFactors(units, {}),
-            true,
-            NumberFormat::Fixed,
-            ClickFlow::GuardedConversion};
+    return {.caption = QStringLiteral("Меры объёма жидкостей"),
+            .heading = QStringLiteral("Перевод объёмов"),
+            .units = unitNames(units),
+            .rules = rulesFromFactors(units, {}),
+            .signDrop = true};
 }
 
-Layout places()
-{
-    Layout layout = measuresLayout();
-    layout.clientSize = {377, 246};
-    layout.position = {309, 249};
-    return layout;
-}
+Layout places() { return measuresLayout({377, 246}, {309, 249}); }
 
 const calc::Registration<Quantity> kQuantity("liquid-volume", build);
 const calc::Registration<Layout> kLayout("liquid-volume", places);

@@ -45,22 +45,14 @@ Quantity build()
         {kTradePound, kPound, {{Step::Multiply, 0.453592432L / 0.40951241L}}},
         {kPennyweight, kTonne, {{Step::Multiply, 0.0000015551742L}}},
     };
-    return {QStringLiteral("Меры массы"),
-            QStringLiteral("Перевод единиц масс"),
-            unitNames(units),
-            rulesFromFactors(units, deviations),
-            true,
-            NumberFormat::Fixed,
-            ClickFlow::GuardedConversion};
+    return {.caption = QStringLiteral("Меры массы"),
+            .heading = QStringLiteral("Перевод единиц масс"),
+            .units = unitNames(units),
+            .rules = rulesFromFactors(units, deviations),
+            .signDrop = true};
 }
 
-Layout places()
-{
-    Layout layout = Layout{};
-    layout.clientSize = {377, 246};
-    layout.position = {232, 254};
-    return layout;
-}
+Layout places() { return {.clientSize = {377, 246}, .position = {232, 254}}; }
 
 const calc::Registration<Quantity> kQuantity("mass", build);
 const calc::Registration<Layout> kLayout("mass", places);

@@ -17,26 +17,21 @@ Quantity build()
         {76.05L, 1.0139L, kSame, 0.7457L},
         {101.98L, 1.36L, 1.341L, kSame},
     };
-    return {QStringLiteral("Единицы мощности"),
-            QStringLiteral("Перевод единиц мощности"),
-            units,
-            rulesFromMatrix(units, cells),
-            false,
-            NumberFormat::Fixed,
-            ClickFlow::GuardedConversion};
+    return {.caption = QStringLiteral("Единицы мощности"),
+            .heading = QStringLiteral("Перевод единиц мощности"),
+            .units = units,
+            .rules = rulesFromMatrix(units, cells)};
 }
 
 Layout places()
 {
-    Layout layout = mechanicsLayout();
+    Layout layout = mechanicsLayout({421, 235}, {293, 245});
     layout.heading = {136, 16};
     layout.fromList = {224, 48};
     layout.button = {160, 168};
     layout.fromListWidth = 185;
     layout.toListWidth = 177;
     layout.tabOrder = kRoundingFirst;
-    layout.clientSize = {421, 235};
-    layout.position = {293, 245};
     return layout;
 }
 

@@ -58,22 +58,14 @@ Quantity build()
     });
     const Rule repeated = *first;
     rules.insert(std::next(first), repeated);
-    return {QStringLiteral("Давление"),
-            QStringLiteral("Перевод единиц давления"),
-            units,
-            std::move(rules),
-            false,
-            NumberFormat::Fixed,
-            ClickFlow::GuardedReading};
+    return {.caption = QStringLiteral("Давление"),
+            .heading = QStringLiteral("Перевод единиц давления"),
+            .units = units,
+            .rules = std::move(rules),
+            .flow = ClickFlow::GuardedReading};
 }
 
-Layout places()
-{
-    Layout layout = mechanicsLayout();
-    layout.clientSize = {396, 243};
-    layout.position = {284, 259};
-    return layout;
-}
+Layout places() { return mechanicsLayout({396, 243}, {284, 259}); }
 
 const calc::Registration<Quantity> kQuantity("pressure", build);
 const calc::Registration<Layout> kLayout("pressure", places);

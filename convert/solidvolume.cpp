@@ -19,22 +19,14 @@ Quantity build()
         {QStringLiteral("Кубический дюйм"), 0.0000163871L},
         {QStringLiteral("Кубический ярд"), 0.764555L},
     };
-    return {QStringLiteral("Меры объёма тел"),
-            QStringLiteral("Перевод объёмов"),
-            unitNames(units),
-            rulesFromFactors(units, {}),
-            true,
-            NumberFormat::Fixed,
-            ClickFlow::GuardedConversion};
+    return {.caption = QStringLiteral("Меры объёма тел"),
+            .heading = QStringLiteral("Перевод объёмов"),
+            .units = unitNames(units),
+            .rules = rulesFromFactors(units, {}),
+            .signDrop = true};
 }
 
-Layout places()
-{
-    Layout layout = measuresLayout();
-    layout.clientSize = {377, 246};
-    layout.position = {316, 254};
-    return layout;
-}
+Layout places() { return measuresLayout({377, 246}, {316, 254}); }
 
 const calc::Registration<Quantity> kQuantity("solid-volume", build);
 const calc::Registration<Layout> kLayout("solid-volume", places);

@@ -17,17 +17,13 @@ Quantity build()
         {0.2778L, 0.9374L, kSame, 0.6214L, 0.5396L}, {0.447L, 1.5086L, 1.6093L, kSame, 0.869L},
         {0.5148L, 1.7372L, 1.8532L, 1.1516L, kSame},
     };
-    return {QStringLiteral("Скорость"), QStringLiteral("Перевод скорости"), units, rulesFromMatrix(units, cells), false,
-            NumberFormat::Fixed,        ClickFlow::GuardedConversion};
+    return {.caption = QStringLiteral("Скорость"),
+            .heading = QStringLiteral("Перевод скорости"),
+            .units = units,
+            .rules = rulesFromMatrix(units, cells)};
 }
 
-Layout places()
-{
-    Layout layout = Layout{};
-    layout.clientSize = {386, 237};
-    layout.position = {311, 237};
-    return layout;
-}
+Layout places() { return {.clientSize = {386, 237}, .position = {311, 237}}; }
 
 const calc::Registration<Quantity> kQuantity("speed", build);
 const calc::Registration<Layout> kLayout("speed", places);

@@ -28,21 +28,16 @@ Quantity build()
          chain({{S::Subtract, kKelvinOffset}, {S::Multiply, 1.8L}, {S::Add, 32.0L}}),
          chain({{S::Subtract, kKelvinOffset}, {S::Multiply, 0.8L}}), kSame},
     };
-    return {QStringLiteral("Температура"),
-            QStringLiteral("Перевод температур"),
-            units,
-            rulesFromMatrix(units, cells),
-            false,
-            NumberFormat::Fixed,
-            ClickFlow::GuardedConversion};
+    return {.caption = QStringLiteral("Температура"),
+            .heading = QStringLiteral("Перевод температур"),
+            .units = units,
+            .rules = rulesFromMatrix(units, cells)};
 }
 
 Layout places()
 {
-    Layout layout;
+    Layout layout{.clientSize = {386, 237}, .position = {301, 236}};
     layout.roundingTailText = QStringLiteral("нулей после запятой.");
-    layout.clientSize = {386, 237};
-    layout.position = {301, 236};
     return layout;
 }
 

@@ -10,8 +10,6 @@
 
 namespace reference {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 // The escapes of a desktop entry value: \s \n \t \r \\; in a list, "\;"
@@ -95,7 +93,7 @@ QList<std::pair<QString, QString>> entriesIn(const QString &folder)
 {
     QList<std::pair<QString, QString>> entries;
     const QDir root(folder);
-    QDirIterator it(folder, {u"*.desktop"_s}, QDir::Files | QDir::Readable, QDirIterator::Subdirectories);
+    QDirIterator it(folder, {QStringLiteral("*.desktop")}, QDir::Files | QDir::Readable, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         entries.append({root.relativeFilePath(path).replace(u'/', u'-'), path});
@@ -111,7 +109,7 @@ std::optional<Command> commandOf(const QString &entryPath, const QStringList &pa
     if (!file.open(QIODevice::ReadOnly) || file.size() > 1024 * 1024)
         return std::nullopt;
     const DesktopEntry entry = parseDesktopEntry(QString::fromUtf8(file.readAll()));
-    if (entry.type != u"Application" || entry.hidden || !entry.categories.contains(u"Calculator"_s))
+    if (entry.type != u"Application" || entry.hidden || !entry.categories.contains(QStringLiteral("Calculator")))
         return std::nullopt;
     if (!entry.tryExec.isEmpty() && resolveProgram(entry.tryExec, pathFolders).isEmpty())
         return std::nullopt;
@@ -199,8 +197,9 @@ std::optional<QStringList> splitExec(const QString &exec, const QString &name, c
     // the name, %k the entry's file, %% a percent sign, the others nothing.
     QStringList arguments;
     for (const QString &w : std::as_const(words)) {
-        static const QStringList dropped = {u"%f"_s, u"%F"_s, u"%u"_s, u"%U"_s, u"%i"_s,
-                                            u"%d"_s, u"%D"_s, u"%n"_s, u"%N"_s};
+        static const QStringList dropped = {QStringLiteral("%f"), QStringLiteral("%F"), QStringLiteral("%u"),
+                                            QStringLiteral("%U"), QStringLiteral("%i"), QStringLiteral("%d"),
+                                            QStringLiteral("%D"), QStringLiteral("%n"), QStringLiteral("%N")};
         if (dropped.contains(w))
             continue;
         QString out;
@@ -226,8 +225,10 @@ std::optional<QStringList> splitExec(const QString &exec, const QString &name, c
 
 const QStringList &commonCalculators()
 {
-    static const QStringList programs = {u"gnome-calculator"_s, u"kcalc"_s,         u"mate-calc"_s,   u"galculator"_s,
-                                         u"qalculate-qt"_s,     u"qalculate-gtk"_s, u"speedcrunch"_s, u"xcalc"_s};
+    static const QStringList programs = {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+                                         QStringLiteral("mate-calc"),        QStringLiteral("galculator"),
+                                         QStringLiteral("qalculate-qt"),     QStringLiteral("qalculate-gtk"),
+                                         QStringLiteral("speedcrunch"),      QStringLiteral("xcalc")};
     return programs;
 }
 

@@ -12,82 +12,83 @@
 
 namespace reference {
 
-using namespace Qt::StringLiterals;
-
 const QStringList &constantNames()
 {
     // Three names end in blanks. A sort by code point would move fifteen of
     // them (capitals before small letters), so the order is written out.
     static const QStringList names = {
-        u"Абсолютный ноль температуры"_s,
-        u"Атомная единица массы, а.е.м."_s,
-        u"Вторая постоянная излучения"_s,
-        u"Гиромагнитное отношение для протона"_s,
-        u"Гравитационная постоянная"_s,
-        u"Длина желтой линии в спектре натрия"_s,
-        u"Заряд электрона"_s,
-        u"Зеемановское смещение на 1Гс"_s,
-        u"Квант циркуляции"_s,
-        u"Классический радиус электрона"_s,
-        u"Комптоновская длина волны нейтрона"_s,
-        u"Комптоновская длина волны протона"_s,
-        u"Комптоновская длина волны электрона"_s,
-        u"Коэффициент взаимосвязи массы и энергии"_s,
-        u"Магнетон Бора"_s,
-        u"Магнитная постоянная"_s,
-        u"Магнитный квантовый поток  "_s,
-        u"Магнитный момент электрона"_s,
-        u"Масса атома гелия"_s,
-        u"Масса атома углерода"_s,
-        u"Масса Земли"_s,
-        u"Масса покоя мюона"_s,
-        u"Масса покоя нейтрона"_s,
-        u"Масса покоя протона"_s,
-        u"Масса покоя электрона"_s,
-        u"Молярный объем идеального газа при н. у."_s,
-        u"Нормальная термодинамическая температура"_s,
-        u"Нормальное атмосферное давление"_s,
-        u"Нормальное ускорение свободного падения"_s,
-        u"Объем моля идеального газа при н. у."_s,
-        u"Отношение Джозефсона "_s,
-        u"Первая постоянная излучения"_s,
-        u"Первый боровский радиус"_s,
-        u"Плотность воды при н. у."_s,
-        u"Плотность ртути при н. у."_s,
-        u"Плотность сухого воздуха при н. у."_s,
-        u"Порог слышимости (нулевой уровень давления)"_s,
-        u"Постоянная Авогадро"_s,
-        u"Постоянная Больцмана"_s,
-        u"Постоянная Вина"_s,
-        u"Постоянная диамагнитного экранирования  "_s,
-        u"Постоянная Керра"_s,
-        u"Постоянная Лошмидта"_s,
-        u"Постоянная Планка"_s,
-        u"Постоянная Ридберга"_s,
-        u"Постоянная Ридберга для водорода"_s,
-        u"Постоянная Стефана-Больцмана"_s,
-        u"Постоянная Фарадея"_s,
-        u"Радиус Бора"_s,
-        u"Скорость звука в воздухе при н. у."_s,
-        u"Скорость света в вакууме"_s,
-        u"Средний радиус Земли"_s,
-        u"Стандартный обьём моля газа"_s,
-        u"Температурный коэф. объемного расширения газов"_s,
-        u"Томпсоновское поперечное сечение"_s,
-        u"Универсальная газовая постоянная"_s,
-        u"Ускорение свободного падения"_s,
-        u"Электрическая постоянная"_s,
-        u"Элементарный заряд электрона"_s,
-        u"Энергия покоя нейтрона"_s,
-        u"Энергия покоя протона"_s,
-        u"Энергия покоя электрона"_s,
-        u"Энергия Солнца"_s,
-        u"Ядерный магнетон"_s,
+        QStringLiteral("Абсолютный ноль температуры"),
+        QStringLiteral("Атомная единица массы, а.е.м."),
+        QStringLiteral("Вторая постоянная излучения"),
+        QStringLiteral("Гиромагнитное отношение для протона"),
+        QStringLiteral("Гравитационная постоянная"),
+        QStringLiteral("Длина желтой линии в спектре натрия"),
+        QStringLiteral("Заряд электрона"),
+        QStringLiteral("Зеемановское смещение на 1Гс"),
+        QStringLiteral("Квант циркуляции"),
+        QStringLiteral("Классический радиус электрона"),
+        QStringLiteral("Комптоновская длина волны нейтрона"),
+        QStringLiteral("Комптоновская длина волны протона"),
+        QStringLiteral("Комптоновская длина волны электрона"),
+        QStringLiteral("Коэффициент взаимосвязи массы и энергии"),
+        QStringLiteral("Магнетон Бора"),
+        QStringLiteral("Магнитная постоянная"),
+        QStringLiteral("Магнитный квантовый поток  "),
+        QStringLiteral("Магнитный момент электрона"),
+        QStringLiteral("Масса атома гелия"),
+        QStringLiteral("Масса атома углерода"),
+        QStringLiteral("Масса Земли"),
+        QStringLiteral("Масса покоя мюона"),
+        QStringLiteral("Масса покоя нейтрона"),
+        QStringLiteral("Масса покоя протона"),
+        QStringLiteral("Масса покоя электрона"),
+        QStringLiteral("Молярный объем идеального газа при н. у."),
+        QStringLiteral("Нормальная термодинамическая температура"),
+        QStringLiteral("Нормальное атмосферное давление"),
+        QStringLiteral("Нормальное ускорение свободного падения"),
+        QStringLiteral("Объем моля идеального газа при н. у."),
+        QStringLiteral("Отношение Джозефсона "),
+        QStringLiteral("Первая постоянная излучения"),
+        QStringLiteral("Первый боровский радиус"),
+        QStringLiteral("Плотность воды при н. у."),
+        QStringLiteral("Плотность ртути при н. у."),
+        QStringLiteral("Плотность сухого воздуха при н. у."),
+        QStringLiteral("Порог слышимости (нулевой уровень давления)"),
+        QStringLiteral("Постоянная Авогадро"),
+        QStringLiteral("Постоянная Больцмана"),
+        QStringLiteral("Постоянная Вина"),
+        QStringLiteral("Постоянная диамагнитного экранирования  "),
+        QStringLiteral("Постоянная Керра"),
+        QStringLiteral("Постоянная Лошмидта"),
+        QStringLiteral("Постоянная Планка"),
+        QStringLiteral("Постоянная Ридберга"),
+        QStringLiteral("Постоянная Ридберга для водорода"),
+        QStringLiteral("Постоянная Стефана-Больцмана"),
+        QStringLiteral("Постоянная Фарадея"),
+        QStringLiteral("Радиус Бора"),
+        QStringLiteral("Скорость звука в воздухе при н. у."),
+        QStringLiteral("Скорость света в вакууме"),
+        QStringLiteral("Средний радиус Земли"),
+        QStringLiteral("Стандартный обьём моля газа"),
+        QStringLiteral("Температурный коэф. объемного расширения газов"),
+        QStringLiteral("Томпсоновское поперечное сечение"),
+        QStringLiteral("Универсальная газовая постоянная"),
+        QStringLiteral("Ускорение свободного падения"),
+        QStringLiteral("Электрическая постоянная"),
+        QStringLiteral("Элементарный заряд электрона"),
+        QStringLiteral("Энергия покоя нейтрона"),
+        QStringLiteral("Энергия покоя протона"),
+        QStringLiteral("Энергия покоя электрона"),
+        QStringLiteral("Энергия Солнца"),
+        QStringLiteral("Ядерный магнетон"),
     };
     return names;
 }
 
-QString dataFileName(int position) { return u"DATA/"_s + QString::number(position) + u".sch"_s; }
+QString dataFileName(int position)
+{
+    return QStringLiteral("DATA/") + QString::number(position) + QStringLiteral(".sch");
+}
 
 QStringList dataFolders()
 {
@@ -114,8 +115,11 @@ namespace {
 
 bool isVoidElement(QStringView name)
 {
-    static const QStringList names = {u"area"_s,  u"base"_s, u"br"_s,   u"col"_s,   u"embed"_s,  u"hr"_s,    u"img"_s,
-                                      u"input"_s, u"link"_s, u"meta"_s, u"param"_s, u"source"_s, u"track"_s, u"wbr"_s};
+    static const QStringList names = {QStringLiteral("area"),  QStringLiteral("base"),  QStringLiteral("br"),
+                                      QStringLiteral("col"),   QStringLiteral("embed"), QStringLiteral("hr"),
+                                      QStringLiteral("img"),   QStringLiteral("input"), QStringLiteral("link"),
+                                      QStringLiteral("meta"),  QStringLiteral("param"), QStringLiteral("source"),
+                                      QStringLiteral("track"), QStringLiteral("wbr")};
     return names.contains(name, Qt::CaseInsensitive);
 }
 
@@ -123,7 +127,7 @@ bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'-' || c == u'_'
 
 QString refusal(const QString &name, const QString &reason)
 {
-    return u"Не удаётся открыть файл \"%1\": %2."_s.arg(name, reason);
+    return QStringLiteral("Не удаётся открыть файл \"%1\": %2.").arg(name, reason);
 }
 
 }  // namespace
@@ -185,7 +189,7 @@ double largestNumber(QStringView text)
 {
     // "&#49;" and "&#x31;" are digits to an attribute, so they are decoded
     // first.
-    static const QRegularExpression reference(u"&#([xX]?)([0-9a-fA-F]+);?"_s);
+    static const QRegularExpression reference(QStringLiteral("&#([xX]?)([0-9a-fA-F]+);?"));
     QString decoded;
     decoded.reserve(text.size());
     qsizetype from = 0;
@@ -194,12 +198,12 @@ double largestNumber(QStringView text)
         bool ok = false;
         const uint code = m.captured(2).toUInt(&ok, m.capturedLength(1) ? 16 : 10);
         decoded.append(ok && code < 0x110000 ? QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1)
-                                             : u"\uFFFD"_s);
+                                             : QStringLiteral("\uFFFD"));
         from = m.capturedEnd();
     }
     decoded.append(text.mid(from));
 
-    static const QRegularExpression number(u"[0-9]+(?:\\.[0-9]*)?(?:[eE][+-]?[0-9]+)?"_s);
+    static const QRegularExpression number(QStringLiteral("[0-9]+(?:\\.[0-9]*)?(?:[eE][+-]?[0-9]+)?"));
     double largest = 0;
     for (const QRegularExpressionMatch &m : number.globalMatch(decoded)) {
         bool ok = false;
@@ -212,15 +216,15 @@ double largestNumber(QStringView text)
 RichText checkRichText(const QByteArray &bytes, const QString &name)
 {
     if (bytes.size() > kMaxDataFileBytes)
-        return {{}, refusal(name, u"файл больше %1 КБ"_s.arg(kMaxDataFileBytes / 1024))};
+        return {{}, refusal(name, QStringLiteral("файл больше %1 КБ").arg(kMaxDataFileBytes / 1024))};
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
-        return {{}, refusal(name, u"текст не в кодировке UTF-8"_s)};
+        return {{}, refusal(name, QStringLiteral("текст не в кодировке UTF-8"))};
     if (nestingDepth(text, kMaxNesting) > kMaxNesting)
-        return {{}, refusal(name, u"разметка вложена глубже %1 уровней"_s.arg(kMaxNesting))};
+        return {{}, refusal(name, QStringLiteral("разметка вложена глубже %1 уровней").arg(kMaxNesting))};
     if (largestNumber(text) > kMaxNumber)
-        return {{}, refusal(name, u"в файле число больше %1"_s.arg(kMaxNumber, 0, 'f', 0))};
+        return {{}, refusal(name, QStringLiteral("в файле число больше %1").arg(kMaxNumber, 0, 'f', 0))};
     return {std::move(text), {}};
 }
 
@@ -228,21 +232,21 @@ RichText readRichText(const QString &path, const QString &name)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return {{}, refusal(name, u"файл не найден"_s)};
+        return {{}, refusal(name, QStringLiteral("файл не найден"))};
     if (!info.isFile())
-        return {{}, refusal(name, u"это не обычный файл"_s)};
+        return {{}, refusal(name, QStringLiteral("это не обычный файл"))};
     if (info.size() > kMaxDataFileBytes)
-        return {{}, refusal(name, u"файл больше %1 КБ"_s.arg(kMaxDataFileBytes / 1024))};
+        return {{}, refusal(name, QStringLiteral("файл больше %1 КБ").arg(kMaxDataFileBytes / 1024))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         const QString reason =
-            file.error() == QFileDevice::PermissionsError ? u"нет прав на чтение"_s : file.errorString();
+            file.error() == QFileDevice::PermissionsError ? QStringLiteral("нет прав на чтение") : file.errorString();
         return {{}, refusal(name, reason)};
     }
     // One byte past the limit is enough to tell a file that grew meanwhile.
     const QByteArray bytes = file.read(kMaxDataFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return {{}, refusal(name, u"ошибка чтения (%1)"_s.arg(file.errorString()))};
+        return {{}, refusal(name, QStringLiteral("ошибка чтения (%1)").arg(file.errorString()))};
     return checkRichText(bytes, name);
 }
 
@@ -251,7 +255,8 @@ RichText loadConstant(int position, const QStringList &folders)
     const QString name = dataFileName(position);
     const QString path = findDataFile(name, folders);
     if (path.isEmpty())
-        return {{}, refusal(name, u"файл не найден (искали в: %1)"_s.arg(folders.join(u"; "_s)))};
+        return {{},
+                refusal(name, QStringLiteral("файл не найден (искали в: %1)").arg(folders.join(QStringLiteral("; "))))};
     return readRichText(path, QDir::toNativeSeparators(path));
 }
 

@@ -5,8 +5,6 @@
 
 namespace reference {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 // The three headings of the density list blank the value: the first empties
@@ -15,170 +13,190 @@ namespace {
 std::vector<Fact> densityFacts()
 {
     return {
-        {u"---Газообразные вещества---"_s, {u""_s}},
-        {u"воздух"_s, {u"1,29 кг/м3"_s}},
-        {u"водород при 0°С и 101,3 кПа"_s, {u"0,09 кг/м3"_s}},
-        {u"водяной пар при 1000°С и 101,3 кПа"_s, {u"0,17 кг/м3"_s}},
-        {u"гелий  при 0°С и 101,3 кПа"_s, {u"0,179 кг/м3"_s}},
-        {u"кислород"_s, {u"1,43 кг/м3"_s}},
-        {u"сероуглерод"_s, {u"1260 кг/м3"_s}},
-        {u"хлор при 0°С и 101,3 кПа"_s, {u"3,22 кг/м3"_s}},
-        {u"---Жидкости---"_s, {u" "_s}},
-        {u"бензин (легкий) при 20°С"_s, {u"700 кг/м3"_s}},
-        {u"вода (при 40С)"_s, {u"1000 кг/м3"_s}},
-        {u"глицерин при 20°С"_s, {u"1260 кг/м3"_s}},
-        {u"морская вода при 20°С"_s, {u"1020 кг/м3"_s}},
-        {u"серная кислота (конц.) при 20°С"_s, {u"1830 кг/м3"_s}},
-        {u"ртуть"_s, {u"13500 кг/м3"_s}},
-        {u"спирт"_s, {u"800 кг/м3"_s}},
-        {u"---Твердые вещества---"_s, {u" "_s}},
-        {u"алюминий"_s, {u"2700 кг/м3"_s}},
-        {u"барий"_s, {u"3500 кг/м3"_s}},
-        {u"бетон"_s, {u"2200 кг/м3"_s}},
-        {u"ванадий"_s, {u"6000 кг/м3"_s}},
-        {u"висмут"_s, {u"9800 кг/м3"_s}},
-        {u"железо"_s, {u"7800 кг/м3"_s}},
-        {u"золото"_s, {u"19300 кг/м3"_s}},
-        {u"иридий"_s, {u"22400 кг/м3"_s}},
-        {u"каменный уголь"_s, {u"1400 кг/м3"_s}},
-        {u"лед"_s, {u"900 кг/м3"_s}},
-        {u"литий"_s, {u"530 кг/м3"_s}},
-        {u"медь"_s, {u"8900 кг/м3"_s}},
-        {u"никель"_s, {u"8900 кг/м3"_s}},
-        {u"пробковая кора"_s, {u"150 кг/м3"_s}},
-        {u"сосна"_s, {u"500 кг/м3"_s}},
-        {u"свинец"_s, {u"11300 кг/м3"_s}},
-        {u"серебро"_s, {u"10500 кг/м3"_s}},
-        {u"цезий"_s, {u"1900 кг/м3"_s}},
-        {u"цинк"_s, {u"7100 кг/м3"_s}},
+        {QStringLiteral("---Газообразные вещества---"), {QStringLiteral("")}},
+        {QStringLiteral("воздух"), {QStringLiteral("1,29 кг/м3")}},
+        {QStringLiteral("водород при 0°С и 101,3 кПа"), {QStringLiteral("0,09 кг/м3")}},
+        {QStringLiteral("водяной пар при 1000°С и 101,3 кПа"), {QStringLiteral("0,17 кг/м3")}},
+        {QStringLiteral("гелий  при 0°С и 101,3 кПа"), {QStringLiteral("0,179 кг/м3")}},
+        {QStringLiteral("кислород"), {QStringLiteral("1,43 кг/м3")}},
+        {QStringLiteral("сероуглерод"), {QStringLiteral("1260 кг/м3")}},
+        {QStringLiteral("хлор при 0°С и 101,3 кПа"), {QStringLiteral("3,22 кг/м3")}},
+        {QStringLiteral("---Жидкости---"), {QStringLiteral(" ")}},
+        {QStringLiteral("бензин (легкий) при 20°С"), {QStringLiteral("700 кг/м3")}},
+        {QStringLiteral("вода (при 40С)"), {QStringLiteral("1000 кг/м3")}},
+        {QStringLiteral("глицерин при 20°С"), {QStringLiteral("1260 кг/м3")}},
+        {QStringLiteral("морская вода при 20°С"), {QStringLiteral("1020 кг/м3")}},
+        {QStringLiteral("серная кислота (конц.) при 20°С"), {QStringLiteral("1830 кг/м3")}},
+        {QStringLiteral("ртуть"), {QStringLiteral("13500 кг/м3")}},
+        {QStringLiteral("спирт"), {QStringLiteral("800 кг/м3")}},
+        {QStringLiteral("---Твердые вещества---"), {QStringLiteral(" ")}},
+        {QStringLiteral("алюминий"), {QStringLiteral("2700 кг/м3")}},
+        {QStringLiteral("барий"), {QStringLiteral("3500 кг/м3")}},
+        {QStringLiteral("бетон"), {QStringLiteral("2200 кг/м3")}},
+        {QStringLiteral("ванадий"), {QStringLiteral("6000 кг/м3")}},
+        {QStringLiteral("висмут"), {QStringLiteral("9800 кг/м3")}},
+        {QStringLiteral("железо"), {QStringLiteral("7800 кг/м3")}},
+        {QStringLiteral("золото"), {QStringLiteral("19300 кг/м3")}},
+        {QStringLiteral("иридий"), {QStringLiteral("22400 кг/м3")}},
+        {QStringLiteral("каменный уголь"), {QStringLiteral("1400 кг/м3")}},
+        {QStringLiteral("лед"), {QStringLiteral("900 кг/м3")}},
+        {QStringLiteral("литий"), {QStringLiteral("530 кг/м3")}},
+        {QStringLiteral("медь"), {QStringLiteral("8900 кг/м3")}},
+        {QStringLiteral("никель"), {QStringLiteral("8900 кг/м3")}},
+        {QStringLiteral("пробковая кора"), {QStringLiteral("150 кг/м3")}},
+        {QStringLiteral("сосна"), {QStringLiteral("500 кг/м3")}},
+        {QStringLiteral("свинец"), {QStringLiteral("11300 кг/м3")}},
+        {QStringLiteral("серебро"), {QStringLiteral("10500 кг/м3")}},
+        {QStringLiteral("цезий"), {QStringLiteral("1900 кг/м3")}},
+        {QStringLiteral("цинк"), {QStringLiteral("7100 кг/м3")}},
     };
 }
 
 std::vector<Fact> speedFacts()
 {
     return {
-        {u"Улитка"_s, {u"0.009 км/ч"_s}},
-        {u"Ленивец"_s, {u"0.3 км/ч"_s}},
-        {u"Гигантская галапагосская черепаха"_s, {u"0.37 км/ч"_s}},
-        {u"Таракан"_s, {u"4,6 км/ч"_s}},
-        {u"Сольпуга (самое быстрое паукообразное)"_s, {u"16 км/ч"_s}},
-        {u"Чёрная мамба (самая быстрая змея)"_s, {u"19 км/ч"_s}},
-        {u"Заяц-русак"_s, {u"25 км/ч"_s}},
-        {u"\"Фермопилы\" (один из самых быстрых клиперов)"_s, {u"39 км/ч"_s}},
-        {u"Спринтер"_s, {u"43 км/ч"_s}},
-        {u"Косатка"_s, {u"55 км/ч"_s}},
-        {u"Гоночная яхта класса \"J\""_s, {u"56 км/ч"_s}},
-        {u"Стрекоза"_s, {u"58 км/ч"_s}},
-        {u"Страус"_s, {u"65 км/ч"_s}},
-        {u"Вилорогая антилопа"_s, {u"67 км/ч"_s}},
-        {u"Скаковая лошадь"_s, {u"69 км/ч"_s}},
-        {u"Гоночный велосипед"_s, {u"72 км/ч"_s}},
-        {u"Подлодка класса \"Альфа\" (самая быстрая подлодка)"_s, {u"82 км/ч"_s}},
-        {u"\"Террибль\" (самый быстрый эсминец)"_s, {u"82 км/ч"_s}},
-        {u"Гепард"_s, {u"100 км/ч"_s}},
-        {u"Длинноносый крохаль"_s, {u"100 км/ч"_s}},
-        {u"Марлин"_s, {u"109 км/ч"_s}},
-        {u"Сапсан (самая быстрая птица)"_s, {u"200 км/ч"_s}},
-        {u"Гоночная машина \"Формулы-1\""_s, {u"320 км/ч"_s}},
-        {u"Гоночная машина \"Инди\""_s, {u"360 км/ч"_s}},
-        {u"Воздушный шар \"Вирджин оцука пасифик\""_s, {u"385 км/ч"_s}},
-        {u"\"Рысь\" (самый быстрый вертолёт)"_s, {u"400 км/ч"_s}},
-        {u"\"Дух Австралии\" (самая большая скорость в воде)"_s, {u"514 км/ч"_s}},
-        {u"TVG (самый быстрый поезд)"_s, {u"515 км/ч"_s}},
-        {u"\"Фёлинг текнолоджис\" (самый быстрый мотоцикл)"_s, {u"534 км/ч"_s}},
-        {u"Аэробус A300B"_s, {u"911 км/ч"_s}},
-        {u"\"Траст SSC\" (самая большая скорость на суше)"_s, {u"1227,723 км/ч"_s}},
-        {u"Звук в воздухе"_s, {u"1200 км/ч"_s}},
-        {u"Молекула в атмосфере"_s, {u"1800 км/ч"_s}},
-        {u"Пуля"_s, {u"2500 км/ч"_s}},
-        {u"Конкорд (самый быстрый авиалайнер)"_s, {u"2333 км/ч"_s}},
-        {u"Луна вокруг Земли"_s, {u"3600 км/ч"_s}},
-        {u"\"Локхид\" SR-71 (самый быстрый реактивный самолёт)"_s, {u"3911 км/ч"_s}},
-        {u"X-15 (самый быстрый самолёт с ракетным двигателем)"_s, {u"7274 км/ч"_s}},
-        {u"Искусственный спутник Земли"_s, {u"28500 км/ч"_s}},
-        {u"Земля вокруг Солнца"_s, {u"106500 км/ч"_s}},
-        {u"Солнечная система в Галактике"_s, {u"756000 км/ч"_s}},
-        {u"Электрон в атоме водорода"_s, {u"7200000 км/ч"_s}},
-        {u"Радиоволны, свет, рентгеновское излучение"_s, {u"1080000000 км/ч"_s}},
+        {QStringLiteral("Улитка"), {QStringLiteral("0.009 км/ч")}},
+        {QStringLiteral("Ленивец"), {QStringLiteral("0.3 км/ч")}},
+        {QStringLiteral("Гигантская галапагосская черепаха"), {QStringLiteral("0.37 км/ч")}},
+        {QStringLiteral("Таракан"), {QStringLiteral("4,6 км/ч")}},
+        {QStringLiteral("Сольпуга (самое быстрое паукообразное)"), {QStringLiteral("16 км/ч")}},
+        {QStringLiteral("Чёрная мамба (самая быстрая змея)"), {QStringLiteral("19 км/ч")}},
+        {QStringLiteral("Заяц-русак"), {QStringLiteral("25 км/ч")}},
+        {QStringLiteral("\"Фермопилы\" (один из самых быстрых клиперов)"), {QStringLiteral("39 км/ч")}},
+        {QStringLiteral("Спринтер"), {QStringLiteral("43 км/ч")}},
+        {QStringLiteral("Косатка"), {QStringLiteral("55 км/ч")}},
+        {QStringLiteral("Гоночная яхта класса \"J\""), {QStringLiteral("56 км/ч")}},
+        {QStringLiteral("Стрекоза"), {QStringLiteral("58 км/ч")}},
+        {QStringLiteral("Страус"), {QStringLiteral("65 км/ч")}},
+        {QStringLiteral("Вилорогая антилопа"), {QStringLiteral("67 км/ч")}},
+        {QStringLiteral("Скаковая лошадь"), {QStringLiteral("69 км/ч")}},
+        {QStringLiteral("Гоночный велосипед"), {QStringLiteral("72 км/ч")}},
+        {QStringLiteral("Подлодка класса \"Альфа\" (самая быстрая подлодка)"), {QStringLiteral("82 км/ч")}},
+        {QStringLiteral("\"Террибль\" (самый быстрый эсминец)"), {QStringLiteral("82 км/ч")}},
+        {QStringLiteral("Гепард"), {QStringLiteral("100 км/ч")}},
+        {QStringLiteral("Длинноносый крохаль"), {QStringLiteral("100 км/ч")}},
+        {QStringLiteral("Марлин"), {QStringLiteral("109 км/ч")}},
+        {QStringLiteral("Сапсан (самая быстрая птица)"), {QStringLiteral("200 км/ч")}},
+        {QStringLiteral("Гоночная машина \"Формулы-1\""), {QStringLiteral("320 км/ч")}},
+        {QStringLiteral("Гоночная машина \"Инди\""), {QStringLiteral("360 км/ч")}},
+        {QStringLiteral("Воздушный шар \"Вирджин оцука пасифик\""), {QStringLiteral("385 км/ч")}},
+        {QStringLiteral("\"Рысь\" (самый быстрый вертолёт)"), {QStringLiteral("400 км/ч")}},
+        {QStringLiteral("\"Дух Австралии\" (самая большая скорость в воде)"), {QStringLiteral("514 км/ч")}},
+        {QStringLiteral("TVG (самый быстрый поезд)"), {QStringLiteral("515 км/ч")}},
+        {QStringLiteral("\"Фёлинг текнолоджис\" (самый быстрый мотоцикл)"), {QStringLiteral("534 км/ч")}},
+        {QStringLiteral("Аэробус A300B"), {QStringLiteral("911 км/ч")}},
+        {QStringLiteral("\"Траст SSC\" (самая большая скорость на суше)"), {QStringLiteral("1227,723 км/ч")}},
+        {QStringLiteral("Звук в воздухе"), {QStringLiteral("1200 км/ч")}},
+        {QStringLiteral("Молекула в атмосфере"), {QStringLiteral("1800 км/ч")}},
+        {QStringLiteral("Пуля"), {QStringLiteral("2500 км/ч")}},
+        {QStringLiteral("Конкорд (самый быстрый авиалайнер)"), {QStringLiteral("2333 км/ч")}},
+        {QStringLiteral("Луна вокруг Земли"), {QStringLiteral("3600 км/ч")}},
+        {QStringLiteral("\"Локхид\" SR-71 (самый быстрый реактивный самолёт)"), {QStringLiteral("3911 км/ч")}},
+        {QStringLiteral("X-15 (самый быстрый самолёт с ракетным двигателем)"), {QStringLiteral("7274 км/ч")}},
+        {QStringLiteral("Искусственный спутник Земли"), {QStringLiteral("28500 км/ч")}},
+        {QStringLiteral("Земля вокруг Солнца"), {QStringLiteral("106500 км/ч")}},
+        {QStringLiteral("Солнечная система в Галактике"), {QStringLiteral("756000 км/ч")}},
+        {QStringLiteral("Электрон в атоме водорода"), {QStringLiteral("7200000 км/ч")}},
+        {QStringLiteral("Радиоволны, свет, рентгеновское излучение"), {QStringLiteral("1080000000 км/ч")}},
     };
 }
 
 std::vector<Fact> mountainFacts()
 {
     return {
-        {u"Эверест"_s, {u"8848 м."_s}},    {u"Чогори"_s, {u"8611 м."_s}},  {u"Канченджанга"_s, {u"8586 м."_s}},
-        {u"Лхоцзе"_s, {u"8511 м."_s}},     {u"Макалу"_s, {u"8463 м."_s}},  {u"Чо-Ойю"_s, {u"8201 м."_s}},
-        {u"Дхаулагири"_s, {u"8167 м."_s}}, {u"Манаслу"_s, {u"8163 м."_s}}, {u"Нанга Парбат"_s, {u"8126 м."_s}},
-        {u"Аннапурна"_s, {u"8075 м."_s}},
+        {QStringLiteral("Эверест"), {QStringLiteral("8848 м.")}},
+        {QStringLiteral("Чогори"), {QStringLiteral("8611 м.")}},
+        {QStringLiteral("Канченджанга"), {QStringLiteral("8586 м.")}},
+        {QStringLiteral("Лхоцзе"), {QStringLiteral("8511 м.")}},
+        {QStringLiteral("Макалу"), {QStringLiteral("8463 м.")}},
+        {QStringLiteral("Чо-Ойю"), {QStringLiteral("8201 м.")}},
+        {QStringLiteral("Дхаулагири"), {QStringLiteral("8167 м.")}},
+        {QStringLiteral("Манаслу"), {QStringLiteral("8163 м.")}},
+        {QStringLiteral("Нанга Парбат"), {QStringLiteral("8126 м.")}},
+        {QStringLiteral("Аннапурна"), {QStringLiteral("8075 м.")}},
     };
 }
 
 std::vector<Fact> lakeFacts()
 {
     return {
-        {u"Каспийскре море (Европа/Азия)"_s, {u"371000 кв. км."_s}},
-        {u"Верхнее (Северная Америка)"_s, {u"83270 кв. км."_s}},
-        {u"Виктория (Африка)"_s, {u"68800 кв. км."_s}},
-        {u"Аральское море (Азия)"_s, {u"65500 кв. км."_s}},
-        {u"Гурон (Северная Америка)"_s, {u"60700 кв. км."_s}},
-        {u"Мичиган (Северная Америка)"_s, {u"58020 кв. км."_s}},
-        {u"Танганьика (Африка)"_s, {u"32900 кв. км."_s}},
+        {QStringLiteral("Каспийскре море (Европа/Азия)"), {QStringLiteral("371000 кв. км.")}},
+        {QStringLiteral("Верхнее (Северная Америка)"), {QStringLiteral("83270 кв. км.")}},
+        {QStringLiteral("Виктория (Африка)"), {QStringLiteral("68800 кв. км.")}},
+        {QStringLiteral("Аральское море (Азия)"), {QStringLiteral("65500 кв. км.")}},
+        {QStringLiteral("Гурон (Северная Америка)"), {QStringLiteral("60700 кв. км.")}},
+        {QStringLiteral("Мичиган (Северная Америка)"), {QStringLiteral("58020 кв. км.")}},
+        {QStringLiteral("Танганьика (Африка)"), {QStringLiteral("32900 кв. км.")}},
     };
 }
 
 std::vector<Fact> riverFacts()
 {
     return {
-        {u"Нил (Африка)"_s, {u"6670 км."_s}},           {u"Амазонка (Южная Америка)"_s, {u"6570 км."_s}},
-        {u"Янцзы (Азия)"_s, {u"6380 км."_s}},           {u"Миссисипи с Миссури (Северная Америка)"_s, {u"6020 км."_s}},
-        {u"Обь с Иртышом (Азия)"_s, {u"5410 км."_s}},   {u"Енисей (Азия)"_s, {u"5310 км."_s}},
-        {u"Хуанхэ (Азия)"_s, {u"4840 км."_s}},          {u"Конго (Африка)"_s, {u"4630 км."_s}},
-        {u"Парана (Южная Америка)"_s, {u"4500 км."_s}}, {u"Амур (Азия)"_s, {u"4416 км."_s}},
+        {QStringLiteral("Нил (Африка)"), {QStringLiteral("6670 км.")}},
+        {QStringLiteral("Амазонка (Южная Америка)"), {QStringLiteral("6570 км.")}},
+        {QStringLiteral("Янцзы (Азия)"), {QStringLiteral("6380 км.")}},
+        {QStringLiteral("Миссисипи с Миссури (Северная Америка)"), {QStringLiteral("6020 км.")}},
+        {QStringLiteral("Обь с Иртышом (Азия)"), {QStringLiteral("5410 км.")}},
+        {QStringLiteral("Енисей (Азия)"), {QStringLiteral("5310 км.")}},
+        {QStringLiteral("Хуанхэ (Азия)"), {QStringLiteral("4840 км.")}},
+        {QStringLiteral("Конго (Африка)"), {QStringLiteral("4630 км.")}},
+        {QStringLiteral("Парана (Южная Америка)"), {QStringLiteral("4500 км.")}},
+        {QStringLiteral("Амур (Азия)"), {QStringLiteral("4416 км.")}},
     };
 }
 
 std::vector<Fact> planetFacts()
 {
     return {
-        {u"Меркурий"_s, {u"4878 км."_s, u"58,7 земного дня"_s, u"88 дней"_s, u"нет"_s, u"твёрдая поверхность"_s}},
-        {u"Венера"_s,
-         {u"12104 км."_s, u"243 земных дня"_s, u"224 дня"_s, u"нет"_s, u"раскалённая поверхность, окутана облаками"_s}},
-        {u"Земля"_s,
-         {u"12756 км."_s, u"24 часа"_s, u"365,26 дня"_s, u"один"_s,
-          u"значительную часть поверхности занимают океаны"_s}},
-        {u"Марс"_s,
-         {u"6794 км."_s, u"24,6 часа"_s, u"687 земных дней"_s, u"два"_s,
-          u"безводен, покрыт пылью, атмосфера разряженная"_s}},
-        {u"Юпитер"_s,
-         {u"142800 км."_s, u"9,8 часа"_s, u"11,8 земного года"_s, u"16 спутников"_s, u"небольшое кольцо"_s}},
-        {u"Сатурн"_s,
-         {u"120000 км."_s, u"10,2 часа"_s, u"29,4 земного года"_s, u"18 спутников"_s, u"гигантские кольца"_s}},
-        {u"Уран"_s, {u"52000 км."_s, u"17,4 часа"_s, u"84 земного года"_s, u"15 спутников"_s, u"10 тонких колец"_s}},
-        {u"Нептун"_s,
-         {u"48400 км."_s, u"16,1 часа"_s, u"164,8 земного года"_s, u"15 спутников"_s, u"2 тонких кольца"_s}},
-        {u"Плутон"_s,
-         {u"2300 км."_s, u"6,4 земного дня"_s, u"247,7 земного года"_s, u"один"_s, u"состоит в основном из льда"_s}},
+        {QStringLiteral("Меркурий"),
+         {QStringLiteral("4878 км."), QStringLiteral("58,7 земного дня"), QStringLiteral("88 дней"),
+          QStringLiteral("нет"), QStringLiteral("твёрдая поверхность")}},
+        {QStringLiteral("Венера"),
+         {QStringLiteral("12104 км."), QStringLiteral("243 земных дня"), QStringLiteral("224 дня"),
+          QStringLiteral("нет"), QStringLiteral("раскалённая поверхность, окутана облаками")}},
+        {QStringLiteral("Земля"),
+         {QStringLiteral("12756 км."), QStringLiteral("24 часа"), QStringLiteral("365,26 дня"), QStringLiteral("один"),
+          QStringLiteral("значительную часть поверхности занимают океаны")}},
+        {QStringLiteral("Марс"),
+         {QStringLiteral("6794 км."), QStringLiteral("24,6 часа"), QStringLiteral("687 земных дней"),
+          QStringLiteral("два"), QStringLiteral("безводен, покрыт пылью, атмосфера разряженная")}},
+        {QStringLiteral("Юпитер"),
+         {QStringLiteral("142800 км."), QStringLiteral("9,8 часа"), QStringLiteral("11,8 земного года"),
+          QStringLiteral("16 спутников"), QStringLiteral("небольшое кольцо")}},
+        {QStringLiteral("Сатурн"),
+         {QStringLiteral("120000 км."), QStringLiteral("10,2 часа"), QStringLiteral("29,4 земного года"),
+          QStringLiteral("18 спутников"), QStringLiteral("гигантские кольца")}},
+        {QStringLiteral("Уран"),
+         {QStringLiteral("52000 км."), QStringLiteral("17,4 часа"), QStringLiteral("84 земного года"),
+          QStringLiteral("15 спутников"), QStringLiteral("10 тонких колец")}},
+        {QStringLiteral("Нептун"),
+         {QStringLiteral("48400 км."), QStringLiteral("16,1 часа"), QStringLiteral("164,8 земного года"),
+          QStringLiteral("15 спутников"), QStringLiteral("2 тонких кольца")}},
+        {QStringLiteral("Плутон"),
+         {QStringLiteral("2300 км."), QStringLiteral("6,4 земного дня"), QStringLiteral("247,7 земного года"),
+          QStringLiteral("один"), QStringLiteral("состоит в основном из льда")}},
     };
 }
 // clang-format off
 const calc::Registration<FactTable> kDensities("densities", [] {
-    return FactTable{u"Плотность веществ"_s, u"Выберите тело:"_s, u"Плотность:"_s, {}, densityFacts()};
+    return FactTable{QStringLiteral("Плотность веществ"), QStringLiteral("Выберите тело:"), QStringLiteral("Плотность:"), {}, densityFacts()};
 });
 const calc::Registration<FactTable> kSpeeds("speeds", [] {
-    return FactTable{u"Скорость различных объектов"_s, u"Объект"_s, u"Скорость:"_s, {}, speedFacts()};
+    return FactTable{QStringLiteral("Скорость различных объектов"), QStringLiteral("Объект"), QStringLiteral("Скорость:"), {}, speedFacts()};
 });
 const calc::Registration<FactTable> kMountains("mountains", [] {
-    return FactTable{u"Самые высокие горы"_s, u"Выберите гору:"_s, u"Высота:"_s, {}, mountainFacts()};
+    return FactTable{QStringLiteral("Самые высокие горы"), QStringLiteral("Выберите гору:"), QStringLiteral("Высота:"), {}, mountainFacts()};
 });
 const calc::Registration<FactTable> kLakes("lakes", [] {
-    return FactTable{u"Самые большие озёра"_s, u"Выберите озеро:"_s, u"Площадь:"_s, {}, lakeFacts()};
+    return FactTable{QStringLiteral("Самые большие озёра"), QStringLiteral("Выберите озеро:"), QStringLiteral("Площадь:"), {}, lakeFacts()};
 });
 const calc::Registration<FactTable> kRivers("rivers", [] {
-    return FactTable{u"Самые длинные реки"_s, u"Выберите реку:"_s, u"Длина:"_s, {}, riverFacts()};
+    return FactTable{QStringLiteral("Самые длинные реки"), QStringLiteral("Выберите реку:"), QStringLiteral("Длина:"), {}, riverFacts()};
 });
 const calc::Registration<FactTable> kPlanets("planets", [] {
-    return FactTable{u"Краткая справка по планетам"_s, u"Выберите планету:"_s, u"Характеристика:"_s,
-                     {u"Диаметр:"_s, u"Сутки:"_s, u"Год:"_s, u"Спутники:"_s, u"Особенности:"_s}, planetFacts()};
+    return FactTable{QStringLiteral("Краткая справка по планетам"), QStringLiteral("Выберите планету:"), QStringLiteral("Характеристика:"),
+                     {QStringLiteral("Диаметр:"), QStringLiteral("Сутки:"), QStringLiteral("Год:"), QStringLiteral("Спутники:"), QStringLiteral("Особенности:")}, planetFacts()};
 });
 // clang-format on
 

@@ -27,7 +27,7 @@ LookupLayout planetsLayout()
     const auto row = [](const char *name, int k, int pixelHeight) {
         const int y = 76 + 25 * k;
         return LookupLayout::Value{name, QRect(112, y, 342, pixelHeight == 16 ? 22 : 32), pixelHeight,
-                                              QRect(16, y + 2, 92, 18)};
+                                   QRect(16, y + 2, 92, 18)};
     };
     return {QSize(462, 208),
             QPoint(262, 260),

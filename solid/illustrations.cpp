@@ -109,11 +109,9 @@ QImage pyramid(qreal ratio)
     return d.image();
 }
 
-QImage truncatedPyramid(qreal ratio)
+// A top face over a base, joined edge to edge, the back edge hidden.
+void drawTopOverBase(Drawing &d, const Quad &top, const Quad &b)
 {
-    Drawing d(kSize, ratio);
-    const Quad top = quad({50, 20}, 16, 8);
-    const Quad b = quad({50, 80}, 32, 16);
     drawBase(d, b);
     d.polyline({top.frontLeft, top.frontRight, top.backRight, top.backLeft, top.frontLeft});
     d.line(top.frontLeft, b.frontLeft);
@@ -121,6 +119,12 @@ QImage truncatedPyramid(qreal ratio)
     d.line(top.backRight, b.backRight);
     d.hidden();
     d.line(top.backLeft, b.backLeft);
+}
+
+QImage truncatedPyramid(qreal ratio)
+{
+    Drawing d(kSize, ratio);
+    drawTopOverBase(d, quad({50, 20}, 16, 8), quad({50, 80}, 32, 16));
     d.measure();
     d.line({50, 20}, {50, 80});
     d.label({53, 54}, QStringLiteral("h"));
@@ -132,15 +136,7 @@ QImage truncatedPyramid(qreal ratio)
 QImage prism(qreal ratio)
 {
     Drawing d(kSize, ratio);
-    const Quad top = quad({48, 18}, 28, 14);
-    const Quad b = quad({48, 80}, 28, 14);
-    drawBase(d, b);
-    d.polyline({top.frontLeft, top.frontRight, top.backRight, top.backLeft, top.frontLeft});
-    d.line(top.frontLeft, b.frontLeft);
-    d.line(top.frontRight, b.frontRight);
-    d.line(top.backRight, b.backRight);
-    d.hidden();
-    d.line(top.backLeft, b.backLeft);
+    drawTopOverBase(d, quad({48, 18}, 28, 14), quad({48, 80}, 28, 14));
     d.solid();
     d.label({30, 96}, QStringLiteral("S"));
     d.label({88, 52}, QStringLiteral("h"));

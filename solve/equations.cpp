@@ -51,20 +51,13 @@ double root(const Coefficients &k, double d, bool plus)
     return calc::toDouble((plus ? -b + sqrtD : -b - sqrtD) / (2.0L * k.a));
 }
 
-EquationOutcome failure()
-{
-    EquationOutcome outcome;
-    outcome.messages << calc::kInvalidValue;
-    return outcome;
-}
-
 }  // namespace
 
 EquationOutcome quadratic(const EquationRequest &request, QChar separator)
 {
     const auto k = read(request, separator);
     if (!k)
-        return failure();
+        return calc::invalidValue<EquationOutcome>();
     EquationOutcome outcome;
     const double d = discriminant(*k);
     outcome.discriminant = QStringLiteral("D= ") + calc::FloatToStrF(d, 0, separator);
@@ -83,7 +76,7 @@ EquationOutcome biquadratic(const EquationRequest &request, QChar separator)
 {
     const auto k = read(request, separator);
     if (!k)
-        return failure();
+        return calc::invalidValue<EquationOutcome>();
     EquationOutcome outcome;
     const double d = discriminant(*k);
     outcome.discriminant = QStringLiteral("D= ") + calc::FloatToStrF(d, 0, separator);

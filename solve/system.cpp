@@ -20,13 +20,6 @@ QPointF pointAt(const Equation &e, double x)
     return {x, calc::toDouble((static_cast<long double>(e.c) - static_cast<long double>(e.a) * x) / e.b)};
 }
 
-SystemOutcome failure()
-{
-    SystemOutcome outcome;
-    outcome.messages << calc::kInvalidValue;
-    return outcome;
-}
-
 }  // namespace
 
 SystemOutcome linearSystem(const SystemRequest &request, QChar separator)
@@ -37,12 +30,12 @@ SystemOutcome linearSystem(const SystemRequest &request, QChar separator)
     for (int i = 0; i < 6; ++i) {
         const auto value = calc::StrToInt(*texts[i]);
         if (!value)
-            return failure();
+            return calc::invalidValue<SystemOutcome>();
         k[i] = *value;
     }
     for (double value : k) {
         if (value == 0)
-            return failure();
+            return calc::invalidValue<SystemOutcome>();
     }
     const Equation first{k[0], k[2], k[4]};
     const Equation second{k[1], k[3], k[5]};

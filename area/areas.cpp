@@ -8,20 +8,26 @@ using Real = long double;
 
 double triangleBySideAndHeight(double side, double height) { return double(Real(side) * height / 2); }
 
-double triangleByThreeSides(double a, double b, double c)
+ThreeSides triangleWorked(double a, double b, double c)
 {
     const Real A = a, B = b, C = c;
     const Real projection = (A * A + B * B - C * C) / (2 * B);
-    return double((B / 2) * std::sqrt(A * A - projection * projection));
+    const Real height = std::sqrt(A * A - projection * projection);
+    return {projection, height, double((B / 2) * height)};
 }
+
+double triangleByThreeSides(double a, double b, double c) { return triangleWorked(a, b, c).area; }
 
 double rectangleByTwoSides(double a, double b) { return double(Real(a) * b); }
 
-double rectangleByDiagonalAndSide(double side, double diagonal)
+DiagonalAndSide rectangleWorked(double side, double diagonal)
 {
     const Real s = side, d = diagonal;
-    return double(s * std::sqrt(d * d - s * s));
+    const Real other = std::sqrt(d * d - s * s);
+    return {other, double(s * other)};
 }
+
+double rectangleByDiagonalAndSide(double side, double diagonal) { return rectangleWorked(side, diagonal).area; }
 
 double squareBySide(double side) { return double(Real(side) * side); }
 
@@ -40,10 +46,16 @@ double polygonByInradius(double sides, double inradius, double side)
     return double(Real(sides) * side * inradius / 2);
 }
 
-double polygonByCircumradius(double sides, double circumradius, double side)
+Circumradius polygonWorked(double sides, double circumradius, double side)
 {
     const Real n = sides, R = circumradius, s = side;
-    return double(std::sqrt(R * R - s * s / 4) * (n * s / 2));
+    const Real inradius = std::sqrt(R * R - s * s / 4);
+    return {inradius, double(inradius * (n * s / 2))};
+}
+
+double polygonByCircumradius(double sides, double circumradius, double side)
+{
+    return polygonWorked(sides, circumradius, side).area;
 }
 
 double ellipse(double a, double b) { return double(Real(a) * b * kPi); }

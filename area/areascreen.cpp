@@ -91,9 +91,22 @@ void AreaScreen::Button2Click()
     }
 }
 
+QStringList AreaScreen::solutionFormula() const
+{
+    const Mode *mode = modeFor(m_figure, modeText());
+    return mode ? mode->notation : QStringList();
+}
+
 void AreaScreen::showMode()
 {
     const Mode *mode = modeFor(m_figure, modeText());
+    // Another mode, another formula: the last computation's solution goes.
+    if (mode && mode != m_shownMode) {
+        const bool first = !m_shownMode;
+        m_shownMode = mode;
+        if (!first)
+            resetSolution();
+    }
     if (!mode)
         return;
     for (const Mode &each : m_figure.modes)

@@ -45,12 +45,16 @@ protected:
 
     void showEvent(QShowEvent *event) override;
 
+    QString solutionTitle() const override { return m_figure.title; }
+    QStringList solutionFormula() const override;
+
 private:
     QString modeText() const;
 
     const Figure &m_figure;
     QComboBox *m_modeList = nullptr;
     Drawing m_drawing;
+    const Mode *m_shownMode = nullptr;
 };
 
 }  // namespace area

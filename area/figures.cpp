@@ -17,6 +17,37 @@ const calc::PositivityTexts kBilingualTexts{kBilingual, kBilingual};
 
 const QString kHeightCaption = QStringLiteral("Размер  высоты, проведённой к этой стороне:");
 
+// The values on the way come from the same worked formula as the result.
+QStringList byThreeSides(const Work &w)
+{
+    const ThreeSides t = triangleWorked(w.values[0], w.values[1], w.values[2]);
+    const QChar s = w.separator;
+    return {calc::substitute(QStringLiteral("x = ([0]² + [1]² − [2]²) / (2·[1]) = "), w.typed) +
+                calc::stepNumber(t.projection, s),
+            calc::substitute(QStringLiteral("h = √([0]² − "), w.typed) + calc::stepOperand(t.projection, s) +
+                QStringLiteral("²) = ") + calc::stepNumber(t.height, s),
+            calc::substitute(QStringLiteral("S = {1}·"), w.typed) + calc::stepOperand(t.height, s) +
+                QStringLiteral(" / 2 = ") + calc::stepNumber(w.result, s)};
+}
+
+QStringList byDiagonalAndSide(const Work &w)
+{
+    const DiagonalAndSide r = rectangleWorked(w.values[0], w.values[1]);
+    const QChar s = w.separator;
+    return {calc::substitute(QStringLiteral("b = √([1]² − [0]²) = "), w.typed) + calc::stepNumber(r.otherSide, s),
+            calc::substitute(QStringLiteral("S = {0}·"), w.typed) + calc::stepOperand(r.otherSide, s) +
+                QStringLiteral(" = ") + calc::stepNumber(w.result, s)};
+}
+
+QStringList byCircumradius(const Work &w)
+{
+    const Circumradius p = polygonWorked(w.values[0], w.values[1], w.values[2]);
+    const QChar s = w.separator;
+    return {calc::substitute(QStringLiteral("r = √([1]² − [2]² / 4) = "), w.typed) + calc::stepNumber(p.inradius, s),
+            calc::substitute(QStringLiteral("S = {0}·[2]·"), w.typed) + calc::stepOperand(p.inradius, s) +
+                QStringLiteral(" / 2 = ") + calc::stepNumber(w.result, s)};
+}
+
 }  // namespace
 
 const Mode *modeFor(const Figure &figure, const QString &item)
@@ -32,9 +63,15 @@ calc::Outcome compute(const Mode &mode, const std::vector<QString> &inputs, cons
 {
     std::vector<calc::InputText> texts;
     texts.reserve(inputs.size());
-    for (const QString &text : inputs)
-        texts.push_back({text, mode.kind});
-    return calc::computePositive(texts, rounding, mode.formula, mode.texts, decimalSeparator);
+    QStringList typed;
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        texts.push_back({inputs[k], mode.kind, QLatin1String(k < mode.inputs.size() ? mode.inputs[k] : "")});
+        typed << inputs[k];
+    }
+    const calc::StepWriter steps = [&](const std::vector<double> &values, double result) {
+        return mode.steps ? mode.steps({typed, values, result, decimalSeparator}) : QStringList();
+    };
+    return calc::computePositive(texts, rounding, mode.formula, mode.texts, decimalSeparator, steps);
 }
 
 namespace {
@@ -56,9 +93,11 @@ Figure squareRecord()
         .bottomY = 116,
         .modes = {
             {QStringLiteral("Одной стороне"), {"Edit1"}, InputKind::Real,
-             [](const V &v) { return squareBySide(v[0]); }, {"Label3"}, kPlain},
+             [](const V &v) { return squareBySide(v[0]); }, {"Label3"}, kPlain,
+             {QStringLiteral("S = a²")}, calc::written(QStringLiteral("S = [0]²"))},
             {QStringLiteral("По диагонали"), {"Edit1"}, InputKind::Whole,
-             [](const V &v) { return squareByDiagonal(v[0]); }, {"Label5"}, kPlain},
+             [](const V &v) { return squareByDiagonal(v[0]); }, {"Label5"}, kPlain,
+             {QStringLiteral("S = d² / 2")}, calc::written(QStringLiteral("S = [0]² / 2"))},
         },
     };
 }
@@ -83,9 +122,11 @@ Figure rectangleRecord()
         .bottomY = 146,
         .modes = {
             {QStringLiteral("По двум сторонам"), {"Edit2", "Edit3"}, InputKind::Real,
-             [](const V &v) { return rectangleByTwoSides(v[0], v[1]); }, {"Label9"}, kPlain},
+             [](const V &v) { return rectangleByTwoSides(v[0], v[1]); }, {"Label9"}, kPlain,
+             {QStringLiteral("S = a·b")}, calc::written(QStringLiteral("S = {0}·[1]"))},
             {QStringLiteral("По диагонали и одной стороне"), {"Edit2", "Edit3"}, InputKind::Whole,
-             [](const V &v) { return rectangleByDiagonalAndSide(v[0], v[1]); }, {"Label10"}, kBilingualTexts},
+             [](const V &v) { return rectangleByDiagonalAndSide(v[0], v[1]); }, {"Label10"}, kBilingualTexts,
+             {QStringLiteral("b = √(d² − a²)"), QStringLiteral("S = a·b")}, byDiagonalAndSide},
         },
         .nanMessage = QStringLiteral(
             "Русский: Ошибка! Не может быть такого прямоугольника!!!English: Error! Can not be such rectangle!!!"),
@@ -110,7 +151,8 @@ Figure parallelogramRecord()
         .bottomY = 146,
         .modes = {
             {QString(), {"Edit1", "Edit2"}, InputKind::Real, [](const V &v) { return parallelogram(v[0], v[1]); }, {},
-             kPlain},
+             kPlain,
+             {QStringLiteral("S = a·h")}, calc::written(QStringLiteral("S = {0}·[1]"))},
         },
     };
 }
@@ -135,10 +177,12 @@ Figure triangleRecord()
         .bottomY = 194,
         .modes = {
             {QStringLiteral("По стороне и высоте"), {"Edit1", "Edit2"}, InputKind::Real,
-             [](const V &v) { return triangleBySideAndHeight(v[0], v[1]); }, {"Label2"}, kPlain},
+             [](const V &v) { return triangleBySideAndHeight(v[0], v[1]); }, {"Label2"}, kPlain,
+             {QStringLiteral("S = a·h / 2")}, calc::written(QStringLiteral("S = {0}·[1] / 2"))},
             {QStringLiteral("По трём сторонам"), {"Edit1", "Edit2", "Edit3"}, InputKind::Whole,
              [](const V &v) { return triangleByThreeSides(v[0], v[1], v[2]); }, {"Label8", "Label9", "Edit3"},
-             kPlain},
+             kPlain,
+             {QStringLiteral("x = (a² + b² − c²) / (2·b)"), QStringLiteral("h = √(a² − x²)"), QStringLiteral("S = b·h / 2")}, byThreeSides},
         },
         .nanMessage = QStringLiteral(
             "Русский: Ошибка! Не может быть такого треугольника!!!English: Error! Can not be such triangle!!!"),
@@ -163,9 +207,11 @@ Figure circleRecord()
         .bottomY = 112,
         .modes = {
             {QStringLiteral("По радиусу"), {"Edit2"}, InputKind::Real, [](const V &v) { return circleByRadius(v[0]); },
-             {"Label8"}, kPlain},
+             {"Label8"}, kPlain,
+             {QStringLiteral("S = π·r²")}, calc::written(QStringLiteral("S = π·[0]²"))},
             {QStringLiteral("По диаметру"), {"Edit2"}, InputKind::Whole,
-             [](const V &v) { return circleByDiameter(v[0]); }, {"Label2"}, kPlain},
+             [](const V &v) { return circleByDiameter(v[0]); }, {"Label2"}, kPlain,
+             {QStringLiteral("S = π·d² / 4")}, calc::written(QStringLiteral("S = π·[0]² / 4"))},
         },
     };
 }
@@ -194,7 +240,8 @@ Figure trapezoidRecord()
         .bottomY = 170,
         .modes = {
             {QString(), {"Edit1", "Edit2", "Edit3"}, InputKind::Real,
-             [](const V &v) { return area::trapezoid(v[0], v[1], v[2]); }, {}, kPlain},
+             [](const V &v) { return area::trapezoid(v[0], v[1], v[2]); }, {}, kPlain,
+             {QStringLiteral("S = (a + b)·h / 2")}, calc::written(QStringLiteral("S = ({0} + [1])·[2] / 2"))},
         },
         .drawing = drawingAt(421, 40),
         .fieldMargin = kBesideDrawing,
@@ -221,9 +268,11 @@ Figure regularPolygonRecord()
         .bottomY = 166,
         .modes = {
             {QStringLiteral("По 1-ой формуле"), {"Edit1", "Edit2", "Edit3"}, InputKind::Real,
-             [](const V &v) { return polygonByInradius(v[0], v[1], v[2]); }, {"Label8"}, kPlain},
+             [](const V &v) { return polygonByInradius(v[0], v[1], v[2]); }, {"Label8"}, kPlain,
+             {QStringLiteral("S = n·s·r / 2")}, calc::written(QStringLiteral("S = {0}·[2]·[1] / 2"))},
             {QStringLiteral("По 2-ой формуле"), {"Edit1", "Edit2", "Edit3"}, InputKind::Real,
-             [](const V &v) { return polygonByCircumradius(v[0], v[1], v[2]); }, {"Label5"}, kPlain},
+             [](const V &v) { return polygonByCircumradius(v[0], v[1], v[2]); }, {"Label5"}, kPlain,
+             {QStringLiteral("r = √(R² − s² / 4)"), QStringLiteral("S = n·s·r / 2")}, byCircumradius},
         },
         .drawing = drawingAt(414, 40),
         .fieldWidth = 150,
@@ -249,7 +298,8 @@ Figure ellipseRecord()
         .bottomY = 136,
         .modes = {
             {QString(), {"Edit1", "Edit2"}, InputKind::Real, [](const V &v) { return area::ellipse(v[0], v[1]); }, {},
-             kPlain},
+             kPlain,
+             {QStringLiteral("S = π·a·b")}, calc::written(QStringLiteral("S = π·[0]·[1]"))},
         },
         .drawing = drawingAt(391, 34),
         .fieldMargin = kBesideDrawing,
@@ -274,9 +324,11 @@ Figure semicircleRecord()
         .bottomY = 112,
         .modes = {
             {QStringLiteral("По радиусу"), {"Edit2"}, InputKind::Real,
-             [](const V &v) { return semicircleByRadius(v[0]); }, {"Label8"}, kBilingualTexts},
+             [](const V &v) { return semicircleByRadius(v[0]); }, {"Label8"}, kBilingualTexts,
+             {QStringLiteral("S = π·r² / 2")}, calc::written(QStringLiteral("S = π·[0]² / 2"))},
             {QStringLiteral("По диаметру"), {"Edit2"}, InputKind::Whole,
-             [](const V &v) { return semicircleByDiameter(v[0]); }, {"Label2"}, kBilingualTexts},
+             [](const V &v) { return semicircleByDiameter(v[0]); }, {"Label2"}, kBilingualTexts,
+             {QStringLiteral("S = π·d² / 8")}, calc::written(QStringLiteral("S = π·[0]² / 8"))},
         },
         .startMode = 1,
         .drawing = drawingAt(412, 30),

@@ -14,6 +14,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct Row {
     const char *control;
 };
 
+using calc::Steps;
+using calc::Work;
+
 struct Mode {
     // The mode list's item that selects the mode; empty on a screen with one mode.
     QString item;
@@ -47,6 +51,9 @@ struct Mode {
     // names here, the others are hidden.
     std::vector<const char *> shows;
     calc::PositivityTexts texts;
+    // The formula as a school book writes it, and its worked solution.
+    QStringList notation = {};
+    Steps steps = {};
 };
 
 struct Figure {

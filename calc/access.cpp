@@ -22,6 +22,40 @@ namespace calc {
 namespace {
 
 const char *const kSpokenName = "kalkortSpokenName";
+const char *const kFieldCommand = "kalkortFieldCommand";
+
+std::function<void(QWidget *)> &solutionOpener()
+{
+    static std::function<void(QWidget *)> opener;
+    return opener;
+}
+
+// Adds "Ход решения (F1)" for the window to a menu, where an opener is set.
+void addSolutionItem(QMenu *menu, QWidget *window)
+{
+    if (!solutionOpener())
+        return;
+    QAction *item = menu->addAction(kSolutionItem);
+    item->setObjectName(QStringLiteral("kalkortSolutionItem"));
+    QObject::connect(item, &QAction::triggered, window, [window] { solutionOpener()(window); });
+}
+
+// The context menu of a field: its own items, then the window's commands.
+void offerFieldMenu(QLineEdit *field)
+{
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(field, &QWidget::customContextMenuRequested, field, [field](const QPoint &position) {
+        QMenu *menu = field->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QWidget *window = field->window();
+        menu->addSeparator();
+        for (QAction *command : window->findChildren<QAction *>())
+            if (command->property(kFieldCommand).toBool())
+                menu->addAction(command);
+        addSolutionItem(menu, window);
+        menu->popup(field->mapToGlobal(position));
+    });
+}
 
 // A control inside another (a drop-down list's line edit, a list's scroll
 // bars) is part of it.
@@ -165,9 +199,13 @@ public:
     Equipment(QWidget *window, EscapeKey escape) : QObject(window), m_window(window), m_escape(escape)
     {
         setObjectName(QStringLiteral("kalkortAccess"));
-        for (QWidget *widget : window->findChildren<QWidget *>())
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
             if (widget->window() == window && (qobject_cast<QLabel *>(widget) || takesInput(widget)))
                 widget->installEventFilter(this);
+            if (auto *field = qobject_cast<QLineEdit *>(widget);
+                field && widget->window() == window && !insideList(field) && !field->isReadOnly())
+                offerFieldMenu(field);
+        }
         nameControls(window);
     }
 
@@ -233,6 +271,10 @@ public:
         }
         if (key->matches(QKeySequence::Copy) && !hasSelection(widget))
             return copyAnswer(window);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && solutionOpener()) {
+            solutionOpener()(window);
+            return true;
+        }
         return false;
     }
 };
@@ -276,11 +318,16 @@ void offerAnswerCopy(QLabel *line)
             menu = new QMenu(line);
             QAction *copy = menu->addAction(kCopyAnswerItem);
             QObject::connect(copy, &QAction::triggered, line, [line] { copyAnswer(line->window()); });
+            addSolutionItem(menu, line->window());
         }
         menu->actions().front()->setEnabled(!answerOf(line->window()).isEmpty());
         menu->popup(line->mapToGlobal(position));
     });
 }
+
+void setSolutionOpener(std::function<void(QWidget *)> opener) { solutionOpener() = std::move(opener); }
+
+void offerInFieldMenus(QAction *command) { command->setProperty(kFieldCommand, true); }
 
 void setSpokenName(QWidget *control, const QString &name)
 {
@@ -303,6 +350,10 @@ void setSpokenName(QWidget *control, const QString &name)
         caption->setText(name);
     }
 }
+
+QString captionBeside(QWidget *control) { return captionOf(control, true).text; }
+
+bool isSpokenNamed(const QWidget *control) { return control->property(kSpokenName).toBool(); }
 
 void nameControls(QWidget *window)
 {

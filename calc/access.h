@@ -13,6 +13,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QAction;
 class QLabel;
 class QWidget;
 
@@ -40,6 +43,15 @@ QString answerOf(const QWidget *window);
 // as it was, when there is none.
 bool copyAnswer(const QWidget *window);
 
+// What F1 and the items "Ход решения (F1)" do on a window: open its worked
+// solution. Until one is set, F1 does nothing and no menu offers the item.
+void setSolutionOpener(std::function<void(QWidget *window)> opener);
+inline const QString kSolutionItem = QStringLiteral("Ход решения (F1)");
+
+// Offers a command of a window in the context menu of each of its fields,
+// after the field's own items.
+void offerInFieldMenus(QAction *command);
+
 // Gives a line that shows an answer the context menu item "Копировать ответ",
 // which copies the answer of the line's window. The menu is made when first asked for.
 void offerAnswerCopy(QLabel *line);
@@ -52,6 +64,11 @@ inline constexpr char kResultLine[] = "kalkortResultLine";
 // The spoken name of a control that no caption beside it gives; the naming
 // leaves it alone from then on.
 void setSpokenName(QWidget *control, const QString &name);
+
+// The caption a control has on the screen now (the labels shown beside it),
+// empty when none; and whether the control has a spoken name of its own.
+QString captionBeside(QWidget *control);
+bool isSpokenNamed(const QWidget *control);
 
 // Names the window's fields, lists and track bars after their captions now
 // (an equipped window does it by itself after every change of what it shows).

@@ -3,10 +3,13 @@
 // answer; and the answer's number as the line shows it, for the copy key.
 #pragma once
 
+#include "steps.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace calc {
 
@@ -17,6 +20,11 @@ struct Outcome {
     // The number on the new answer line ("5000,00" of "Ответ: 5000,00  Грамм");
     // empty when the line shows none ("Ответ: ?").
     QString number;
+    // The worked solution: the formula with the values put in and each
+    // value worked out on the way (empty when nothing was computed), and
+    // the fields that were wrong.
+    QStringList steps;
+    std::vector<FieldFault> faults;
 };
 
 }  // namespace calc

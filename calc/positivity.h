@@ -18,9 +18,16 @@ enum class InputKind { Real, Whole };
 struct InputText {
     QString text;
     InputKind kind;
+    // The field's name, and its name in the formula where no caption names
+    // it: for the lines of a failure.
+    QString field = {};
+    QString letter = {};
 };
 
 using Formula = std::function<double(const std::vector<double> &)>;
+// The worked solution of a computed result, from the values read and the
+// formula's result (before its sign is dropped).
+using StepWriter = std::function<QStringList(const std::vector<double> &values, double result)>;
 
 struct PositivityTexts {
     QString conversionFailure;
@@ -34,7 +41,11 @@ std::optional<double> parseInput(const InputText &input, QChar decimalSeparator)
 // counts taken as 0; nothing when the text is not a whole number.
 std::optional<int> roundingDigits(const QString &text);
 
+// The outcome also carries the worked solution that `steps` writes, and the
+// fields that were wrong: every text that is not a number, every value not
+// greater than 0, and the rounding text when it was read and is not a
+// whole number.
 Outcome computePositive(const std::vector<InputText> &inputs, const QString &rounding, const Formula &formula,
-                        const PositivityTexts &texts, QChar decimalSeparator);
+                        const PositivityTexts &texts, QChar decimalSeparator, const StepWriter &steps = {});
 
 }  // namespace calc

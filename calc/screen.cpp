@@ -134,8 +134,55 @@ void Screen::showOutcome(const Outcome &outcome)
         m_numberLine = *outcome.answer;
         m_answerLine->setCaption(*outcome.answer);
     }
+    setSolution(outcome.steps, outcome.faults);
     for (const QString &text : outcome.messagesAfter)
         message(text);
+}
+
+void Screen::setSolution(const QStringList &steps, const std::vector<FieldFault> &faults)
+{
+    m_computed = true;
+    m_steps = steps;
+    m_faults = faults;
+    emit solutionChanged();
+}
+
+void Screen::resetSolution()
+{
+    m_computed = false;
+    m_steps.clear();
+    m_faults.clear();
+    emit solutionChanged();
+}
+
+QStringList Screen::resultLines() const
+{
+    if (!m_resultLines.empty())
+        return answer().split(u'\n', Qt::SkipEmptyParts);
+    return m_answerLine ? QStringList{m_answerLine->text()} : QStringList();
+}
+
+QStringList Screen::solutionLines() const
+{
+    QStringList lines{solutionTitle()};
+    if (!computes())
+        return lines + helpLines();
+    lines += solutionFormula();
+    if (!m_computed)
+        return lines << kEnterValues;
+    if (!m_steps.isEmpty())
+        lines += m_steps + resultLines();
+    for (const FieldFault &fault : m_faults) {
+        // Named by its caption on the screen, or by its letter in the formula.
+        QString name = fault.letter;
+        if (auto *field = fault.field.isEmpty() ? nullptr : control<QWidget>(qPrintable(fault.field))) {
+            const QString caption = captionBeside(field);
+            if (!caption.isEmpty() && (fault.letter.isEmpty() || !isSpokenNamed(field)))
+                name = caption;
+        }
+        lines << faultLine(name, fault.text, fault.reason);
+    }
+    return lines;
 }
 
 QString Screen::answer() const

@@ -61,6 +61,19 @@ public:
     // the screen shows no result.
     QString answer() const override;
 
+    // The worked solution of the last computation, line by line: the title,
+    // the formula of the chosen mode, then the formula with the values put
+    // in, each value on the way and the result lines as the screen shows
+    // them, or a line for each field that was wrong; before any computation,
+    // the formula and a prompt. On a screen that computes nothing, its help.
+    QStringList solutionLines() const;
+    // Whether the screen computes anything (else F1 gives its help).
+    virtual bool computes() const { return true; }
+
+signals:
+    // A computation, or a change of mode, changed the worked solution.
+    void solutionChanged();
+
 public slots:
     // Copies the current background picture and stretch flag.
     void FormShow();
@@ -97,8 +110,23 @@ protected:
     // Watches the answer line for "Ответ: NAN" and then shows `message`.
     TNanWatch *watchForNan(const QString &message);
 
-    // Shows the outcome of a click on the answer line.
+    // Shows the outcome of a click on the answer line, and keeps its worked
+    // solution.
     void showOutcome(const Outcome &outcome);
+    // Keeps the worked solution of a computation the screen showed itself.
+    void setSolution(const QStringList &steps, const std::vector<FieldFault> &faults);
+    // Forgets the last computation (a new mode): the formula and the prompt again.
+    void resetSolution();
+
+    // What the solution says around the steps: the screen's title (its
+    // caption unless the screen has a heading), the formula of the chosen
+    // mode, and the lines that show the result now (the answer line, or the
+    // result lines).
+    virtual QString solutionTitle() const { return windowTitle(); }
+    virtual QStringList solutionFormula() const { return {}; }
+    virtual QStringList resultLines() const;
+    // The help of a screen that computes nothing, after its title.
+    virtual QStringList helpLines() const { return {}; }
 
     // The labels a screen without an answer line shows its results on, top
     // to bottom. A line counts once it shows a text other than the one it
@@ -116,6 +144,10 @@ private:
     // once the line shows anything else, it shows no number.
     QString m_number;
     QString m_numberLine;
+    // The worked solution of the last computation.
+    bool m_computed = false;
+    QStringList m_steps;
+    std::vector<FieldFault> m_faults;
     struct ResultLine {
         QLabel *label;
         QString startText;

@@ -1,10 +1,12 @@
 #include "conversion.h"
 
 #include "extended.h"
+#include "positivity.h"
 
 #include "qtnumbers.h"
 #include "texts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -23,6 +25,65 @@ const QString kBeforeUnit = QStringLiteral("  ");
 // The largest rounding digits the guarded-reading flow passes on.
 constexpr std::int32_t kRoundingLimit = 100'000'000;
 
+// A rule's steps applied to a written value, each constant as a value on
+// the way; an addition or subtraction before a multiplication or division
+// is put in parentheses: "(Фаренгейт − 32)·0,5555555556".
+QString chainOf(const Rule &rule, QString written, QChar separator)
+{
+    bool sum = false;
+    for (const Step &step : rule.steps) {
+        const QString constant = calc::stepNumber(double(step.constant), separator);
+        switch (step.op) {
+        case Step::Multiply:
+        case Step::Divide:
+            if (sum)
+                written = u'(' + written + u')';
+            written += step.op == Step::Multiply ? u'·' + constant : QStringLiteral(" / ") + constant;
+            sum = false;
+            break;
+        case Step::Add:
+        case Step::Subtract:
+            written += (step.op == Step::Add ? QStringLiteral(" + ") : QStringLiteral(" − ")) + constant;
+            sum = true;
+            break;
+        }
+    }
+    return written;
+}
+
+bool onlyScales(const Rule &rule)
+{
+    return std::all_of(rule.steps.begin(), rule.steps.end(),
+                       [](const Step &step) { return step.op == Step::Multiply || step.op == Step::Divide; });
+}
+
+const Rule *ruleFor(const Quantity &quantity, const QString &from, const QString &to)
+{
+    const std::vector<const Rule *> rules = rulesFor(quantity, from, to);
+    return rules.empty() ? nullptr : rules.back();
+}
+
+// The worked solution of a conversion of `typed`, read as `value` (0 when
+// it could not be read), to `y`.
+QStringList stepsOf(const Quantity &quantity, const Request &request, const QString &typed, double value, double y,
+                    QChar separator)
+{
+    const Rule *rule = ruleFor(quantity, request.from, request.to);
+    if (!rule)
+        return {};
+    QStringList lines;
+    QString written = calc::typedValue(typed);
+    if (quantity.signDrop && value < 0) {
+        // The value is converted without its sign.
+        const QString dropped = calc::stepNumber(std::fabs(value), separator);
+        lines << u'|' + written + QStringLiteral("| = ") + dropped;
+        written = dropped;
+    }
+    if (rule->steps.empty())
+        return lines << written + QStringLiteral(" = ") + calc::stepNumber(y, separator);
+    return lines << chainOf(*rule, written, separator) + QStringLiteral(" = ") + calc::stepNumber(y, separator);
+}
+
 // Sets the answer line: the number, two blanks and the target unit.
 void setAnswer(Outcome &outcome, const Quantity &quantity, double y, int digits, QChar separator, const QString &to)
 {
@@ -31,12 +92,24 @@ void setAnswer(Outcome &outcome, const Quantity &quantity, double y, int digits,
     outcome.answer = calc::kAnswerPrefix + outcome.number + kBeforeUnit + to;
 }
 
+// The value field and the rounding list, as a failure names them.
+calc::FieldFault valueFault(const Request &request, const QString &reason)
+{
+    return {QStringLiteral("Edit1"), QString(), request.value, reason};
+}
+calc::FieldFault roundingFault(const Request &request, const QString &reason)
+{
+    return {QString(), calc::kRoundingName, request.rounding, reason};
+}
+
 Outcome guardedConversion(const Quantity &quantity, const Request &request, QChar separator)
 {
     Outcome outcome;
     const auto value = calc::StrToFloat(request.value, separator);
     if (!value) {
         outcome.messages << calc::kInvalidValue;
+        outcome.faults.push_back(
+            valueFault(request, *calc::numberFault(request.value, calc::InputKind::Real, separator)));
         return outcome;
     }
     const auto y = convertValue(quantity, *value, request.from, request.to);
@@ -46,9 +119,12 @@ Outcome guardedConversion(const Quantity &quantity, const Request &request, QCha
     const auto digits = calc::StrToInt(request.rounding);
     if (!digits) {
         outcome.messages << calc::kInvalidValue;
+        outcome.faults.push_back(
+            roundingFault(request, *calc::numberFault(request.rounding, calc::InputKind::Whole, separator)));
         return outcome;
     }
     setAnswer(outcome, quantity, *y, *digits, separator, request.to);
+    outcome.steps = stepsOf(quantity, request, request.value, *value, *y, separator);
     return outcome;
 }
 
@@ -57,21 +133,31 @@ Outcome guardedReading(const Quantity &quantity, const Request &request, QChar s
     Outcome outcome;
     double x = 0;
     std::int32_t digits = 0;
+    QString typed = QStringLiteral("0");
     if (const auto value = calc::StrToFloat(request.value, separator)) {
         x = *value;
-        if (const auto rounding = calc::StrToInt(request.rounding))
+        typed = request.value;
+        if (const auto rounding = calc::StrToInt(request.rounding)) {
             digits = *rounding;
-        else
+        } else {
             outcome.messages << calc::kInvalidValue;
+            outcome.faults.push_back(
+                roundingFault(request, *calc::numberFault(request.rounding, calc::InputKind::Whole, separator)));
+        }
     } else {
         outcome.messages << calc::kInvalidValue;
+        outcome.faults.push_back(
+            valueFault(request, *calc::numberFault(request.value, calc::InputKind::Real, separator)));
     }
     if (digits >= kRoundingLimit) {
         outcome.messages << kRoundingTooLarge;
+        outcome.faults.push_back(roundingFault(request, QStringLiteral("значение для округления слишком большое")));
         return outcome;
     }
-    if (const auto y = convertValue(quantity, x, request.from, request.to))
+    if (const auto y = convertValue(quantity, x, request.from, request.to)) {
         setAnswer(outcome, quantity, *y, digits, separator, request.to);
+        outcome.steps = stepsOf(quantity, request, typed, x, *y, separator);
+    }
     return outcome;
 }
 
@@ -160,6 +246,17 @@ std::optional<double> convertValue(const Quantity &quantity, double value, const
     if (rules.empty())
         return std::nullopt;
     return apply(*rules.back(), x);
+}
+
+QStringList notation(const Quantity &quantity, const QString &from, const QString &to, QChar decimalSeparator)
+{
+    const Rule *rule = ruleFor(quantity, from, to);
+    if (!rule)
+        return {};
+    if (onlyScales(*rule))
+        return {QStringLiteral("1 ") + from + QStringLiteral(" = ") +
+                calc::stepNumber(apply(*rule, 1.0), decimalSeparator) + u' ' + to};
+    return {to + QStringLiteral(" = ") + chainOf(*rule, from, decimalSeparator)};
 }
 
 Outcome click(const Quantity &quantity, const Request &request, QChar decimalSeparator)

@@ -115,7 +115,14 @@ struct Request {
 // answer line when the click leaves it as it was.
 using calc::Outcome;
 
+// The outcome also carries the worked solution (the value put into the
+// pair's formula, and the result) and the fields that were wrong.
 Outcome click(const Quantity &quantity, const Request &request, QChar decimalSeparator);
+
+// The formula of a pair as a school book writes it: "1 Килограмм = 1000 Грамм"
+// for a pair that only multiplies and divides, else the formula itself,
+// "Фаренгейт = Цельсий·1,8 + 32"; nothing when no rule fires for the pair.
+QStringList notation(const Quantity &quantity, const QString &from, const QString &to, QChar decimalSeparator);
 
 inline const Quantity &quantity(const char *name) { return calc::Registry<Quantity>::get(name); }
 inline const Layout &layout(const char *name) { return calc::Registry<Layout>::get(name); }

@@ -62,6 +62,9 @@ ConversionScreen::ConversionScreen(const char *name, const calc::Context &contex
     (layout.tabOrder.empty() ? Edit1 : control(layout.tabOrder.front()))->setFocus();
 
     connect(Button1, &QPushButton::clicked, this, &ConversionScreen::Button1Click);
+    // Another pair, another formula: the last conversion's solution goes.
+    for (QComboBox *list : {RzComboBox1, RzComboBox2})
+        connect(list, &QComboBox::currentIndexChanged, this, &ConversionScreen::resetSolution);
 }
 
 QWidget *ConversionScreen::control(Control control) const
@@ -79,6 +82,11 @@ QWidget *ConversionScreen::control(Control control) const
         return Button1;
     }
     return nullptr;
+}
+
+QStringList ConversionScreen::solutionFormula() const
+{
+    return notation(m_quantity, RzComboBox1->currentText(), RzComboBox2->currentText(), separator());
 }
 
 void ConversionScreen::Button1Click()

@@ -38,6 +38,10 @@ public slots:
     void Button1Click();
 
 protected:
+    QString solutionTitle() const override { return m_quantity.heading; }
+    QStringList solutionFormula() const override;
+
+protected:
     // The screen of the quantity and layout registered under `name`: with a
     // rounding list when the record's number format is fixed, with the hidden
     // digits label instead when it is general.

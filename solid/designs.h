@@ -6,6 +6,7 @@
 #pragma once
 
 #include "registry.h"
+#include "steps.h"
 #include "solids.h"
 
 #include <QPoint>
@@ -32,6 +33,9 @@ struct SolidDesign {
     // bar is 14 pixels wide, the hint of TrackBar1 is shown, and it connects
     // its own (differently named) track-bar and timer handlers.
     bool coneModelView = false;
+    // The volume's formula as a school book writes it, and its worked solution.
+    QStringList notation = {};
+    calc::Steps steps = {};
 };
 
 // Where a measurement's field stands; its caption is centred on the field's

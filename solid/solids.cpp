@@ -21,10 +21,12 @@ double truncatedConeVolume(double r, double r1, double h)
 
 double pyramidVolume(double S, double h) { return double((kOneThird * S) * h); }
 
+long double truncatedPyramidRoot(double S, double S1) { return std::sqrt(Real(S) * S1); }
+
 double truncatedPyramidVolume(double h, double S, double S1)
 {
     const Real A = S, A1 = S1;
-    return double((kOneThird * h) * ((A + A1) + std::sqrt(A * A1)));
+    return double((kOneThird * h) * ((A + A1) + truncatedPyramidRoot(S, S1)));
 }
 
 double prismVolume(double h, double S) { return double(Real(h) * S); }

@@ -24,6 +24,8 @@ double truncatedConeVolume(double r, double r1, double h);
 double pyramidVolume(double S, double h);
 // ((1 / 3) * h) * ((S + S1) + sqrt(S * S1))
 double truncatedPyramidVolume(double h, double S, double S1);
+// sqrt(S * S1), the root the truncated pyramid's volume is worked with.
+long double truncatedPyramidRoot(double S, double S1);
 // h * S
 double prismVolume(double h, double S);
 

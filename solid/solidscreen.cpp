@@ -26,7 +26,7 @@ SolidScreen::SolidScreen(const char *name, const calc::Context &context)
     : Screen({QString::fromUtf8(solid::design(name).caption), solid::layout(name).clientSize,
               solid::layout(name).position},
              context),
-      m_solid(solid::design(name).solid)
+      m_solid(solid::design(name).solid), m_design(solid::design(name))
 {
     const SolidDesign &design = solid::design(name);
     const SolidLayout &layout = solid::layout(name);
@@ -178,11 +178,18 @@ void SolidScreen::Button1Click()
 void SolidScreen::Button2Click()
 {
     std::vector<calc::InputText> inputs;
-    for (const QLineEdit *edit : m_fields)
-        inputs.push_back({edit->text(), calc::InputKind::Real});
+    QStringList typed;
+    for (const QLineEdit *edit : m_fields) {
+        inputs.push_back({edit->text(), calc::InputKind::Real, edit->objectName()});
+        typed << edit->text();
+    }
+    const QChar separator = this->separator();
     showOutcome(calc::computePositive(
         inputs, RzComboBox2->currentText(), [this](const std::vector<double> &v) { return volume(m_solid, v); },
-        {calc::kInvalidValue, calc::kInvalidValue}, separator()));
+        {calc::kInvalidValue, calc::kInvalidValue}, separator,
+        [&](const std::vector<double> &values, double result) {
+            return m_design.steps ? m_design.steps({typed, values, result, separator}) : QStringList();
+        }));
 }
 
 void SolidScreen::Button3Click()

@@ -68,6 +68,9 @@ protected:
     // The screen of the solid whose design and layout are registered under `name`.
     SolidScreen(const char *name, const calc::Context &context);
 
+    QString solutionTitle() const override { return QString::fromUtf8(m_design.heading); }
+    QStringList solutionFormula() const override { return m_design.notation; }
+
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -82,6 +85,7 @@ private:
     void setColour(QAction *item, Colour colour);
 
     Solid m_solid;
+    const SolidDesign &m_design;
     std::vector<QLineEdit *> m_fields;
     bool m_wide = false;
     Colour m_colour = kBlue;

@@ -16,7 +16,7 @@ const calc::Registration<EquationDesign> kQuadratic("quadratic", [] {
     return EquationDesign{
         "Form11", QStringLiteral("Квадратное уравнение"), &quadratic,
         {QStringLiteral("Коэффициент при X²"), QStringLiteral("Коэффициент при X"), QStringLiteral("Свободный член")},
-        true, true};
+        true, true, {QStringLiteral("a·X² + b·X + c = 0")}};
 });
 const calc::Registration<EquationLayout> kQuadraticLayout("quadratic", [] {
     const QString text = QStringLiteral("Например:    - 5  X                   + 2 X               -124            =0");
@@ -47,7 +47,7 @@ const calc::Registration<EquationDesign> kBiquadratic("biquadratic", [] {
     return EquationDesign{
         "Form52", QStringLiteral("Биквадоатное уравнение"), &biquadratic,
         {QStringLiteral("Коэффициент при X⁴"), QStringLiteral("Коэффициент при X²"), QStringLiteral("Свободный член")},
-        false, false};
+        false, false, {QStringLiteral("a·X⁴ + b·X² + c = 0"), QStringLiteral("t = X²: a·t² + b·t + c = 0")}};
 });
 const calc::Registration<EquationLayout> kBiquadraticLayout("biquadratic", [] {
     const QString text = QStringLiteral("Например:    - 5  X                   + 2 X               -124        =0");

@@ -27,6 +27,8 @@ struct EquationDesign {
     std::array<QString, 3> fieldNames;
     bool rootsHidden;  // until the first computation
     bool enter;        // Enter clicks "Рассчитать"
+    // The equation as a school book writes it.
+    QStringList notation = {};
 };
 
 // A fixed text: its label's name, text, top-left corner and height in pixels.

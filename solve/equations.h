@@ -3,10 +3,13 @@
 // texts of the screen's lines. No widgets.
 #pragma once
 
+#include "steps.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace solve {
 
@@ -26,6 +29,9 @@ struct EquationOutcome {
     QStringList messages;
     std::optional<QString> discriminant;
     QStringList roots;
+    // The worked solution, and the fields that were wrong.
+    QStringList steps;
+    std::vector<calc::FieldFault> faults;
 };
 
 // a·X² + b·X + c = 0: "X1= " and "X2= " lines, or "Нет решений" on both

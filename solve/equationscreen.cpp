@@ -70,6 +70,8 @@ EquationScreen::EquationScreen(const char *name, const calc::Context &context)
     connect(Button2, &QPushButton::clicked, this, &EquationScreen::Button2Click);
 }
 
+QString EquationScreen::solutionTitle() const { return control<QLabel>("Label1")->text(); }
+
 void EquationScreen::Button2Click()
 {
     const EquationOutcome outcome =
@@ -80,6 +82,7 @@ void EquationScreen::Button2Click()
         m_roots[i]->setText(outcome.roots[i]);
         m_roots[i]->setVisible(true);
     }
+    setSolution(outcome.steps, outcome.faults);
     for (const QString &text : outcome.messages)
         message(text);
 }

@@ -32,6 +32,10 @@ protected:
     // The screen of the equation whose design and layout are registered under `name`.
     EquationScreen(const char *name, const calc::Context &context);
 
+protected:
+    QString solutionTitle() const override;
+    QStringList solutionFormula() const override { return m_design.notation; }
+
 private:
     const EquationDesign &m_design;
     std::vector<QLabel *> m_roots;

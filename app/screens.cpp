@@ -134,9 +134,8 @@ const std::vector<Row> &table()
 const std::vector<ItemAction> &itemActions()
 {
     static const std::vector<ItemAction> actions = {
-        // "Калькулятор Windows": the desktop's calculator; silently nothing
-        // when there is none.
-        {"RzGroup5Items8", [](const calc::Context &) { reference::startCalculator(); }},
+        // "Калькулятор Windows": the desktop's calculator, or a message that there is none.
+        {"RzGroup5Items8", [](const calc::Context &context) { reference::startCalculator(context); }},
     };
     return actions;
 }

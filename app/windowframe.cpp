@@ -278,6 +278,7 @@ void WindowFrame::start()
 {
     m_pending = true;
     m_asked = false;
+    m_answer.reset();
     watchWindow();
     if (reportedFrameMargins(m_window)) {
         onFramed();
@@ -336,11 +337,17 @@ void WindowFrame::onFramed()
         m_pending = false;
         return;
     }
-    // Asked once. A window manager that leaves the window elsewhere (or
-    // does not say where it left it) does not make the place asked for
-    // give way to one the program cannot vouch for.
-    if (m_asked)
+    if (m_asked) {
+        // Asked once. Where the window manager's answer leaves the window
+        // (refused, kept clear of a panel, or misplaced), the place asked for
+        // stays the window's place; once the window moves from there (the
+        // user drags it), where it goes is.
+        if (!m_answer)
+            m_answer = found->client.topLeft();
+        else if (found->client.topLeft() != *m_answer)
+            m_pending = false;
         return;
+    }
     m_asked = true;
     // Qt turns a client-area request into its own with the frame it knows;
     // asking for the frame makes it read the frame afresh first.

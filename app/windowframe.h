@@ -5,9 +5,9 @@
 // Until the window manager has put the window into its frame, the frame is
 // unknown: the place asked for is then applied as well as can be, and applied
 // exactly as soon as the window is on the screen in its frame. A window
-// manager that does not then move the window there (or does not say it did)
-// leaves the place asked for as the window's place. Nothing is guessed and
-// nothing waits for a time.
+// manager that then puts the window elsewhere (or does not say where) leaves
+// the place asked for as the window's place, until the window is moved from
+// where it was put. Nothing is guessed and nothing waits for a time.
 #pragma once
 
 #include <QMargins>
@@ -80,8 +80,9 @@ private:
     bool m_keepReachable = false;
     QPoint m_fallback;
     int m_minimumHeight = 1;
-    bool m_pending = false;  // the place asked for waits for the frame, or to be reached
-    bool m_asked = false;    // the window was asked to move there, in its frame
+    bool m_pending = false;          // the place asked for waits for the frame, or to be reached
+    bool m_asked = false;            // the window was asked to move there, in its frame
+    std::optional<QPoint> m_answer;  // where the window manager then left its client area
     mutable std::optional<QMargins> m_lastMargins;
     bool m_watching = false;
 };

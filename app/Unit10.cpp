@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QShowEvent>
 
 TForm10 *Form10 = nullptr;
 
@@ -80,4 +81,8 @@ void TForm10::showEvent(QShowEvent *event)
         for (calc::TImage *image : {Image2, Image3, Image4})
             image->setPicture(artwork::emblem(devicePixelRatioF()));
     InfoScreen::showEvent(event);
+    // Each opening starts on "Ok": Enter and Space close the screen; Tab
+    // leads to the links.
+    if (!event->spontaneous())
+        Button1->setFocus(Qt::OtherFocusReason);
 }

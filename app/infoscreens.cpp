@@ -1,11 +1,14 @@
 #include "infoscreens.h"
 
+#include "desktoplinks.h"
 #include "screen.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 
 TRzURLLabel::TRzURLLabel(const QString &text, const QUrl &target, const calc::Context &context, QWidget *parent)
@@ -18,15 +21,31 @@ TRzURLLabel::TRzURLLabel(const QString &text, const QUrl &target, const calc::Co
     colours.setColor(QPalette::WindowText, colours.color(QPalette::Highlight));
     setPalette(colours);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
+    // A click opens the link without keeping the focus, so that Enter goes
+    // on to the screen's default button.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TRzURLLabel::openTarget()
 {
-    if (m_context.openLink)
+    if (m_context.openLink) {
         m_context.openLink(m_target);
-    else
-        QDesktopServices::openUrl(m_target);
+        return;
+    }
+    const calc::Context &context = m_context;
+    const QString name = text();
+    const QUrl target = m_target;
+    if (target.isLocalFile() && !QFileInfo::exists(target.toLocalFile())) {
+        context.showMessage(links::missingFileMessage(name, target));
+        return;
+    }
+    const bool started = links::openWith(links::desktopOpener(), target, this, [&context, name, target](bool opened) {
+        if (!opened)
+            context.showMessage(links::cannotOpenMessage(name, target));
+    });
+    // Without the desktop's opener, Qt's own search for a browser.
+    if (!started && !QDesktopServices::openUrl(target))
+        context.showMessage(links::cannotOpenMessage(name, target));
 }
 
 void TRzURLLabel::mouseReleaseEvent(QMouseEvent *event)
@@ -38,11 +57,21 @@ void TRzURLLabel::mouseReleaseEvent(QMouseEvent *event)
 
 void TRzURLLabel::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         openTarget();
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+void TRzURLLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 InfoScreen::InfoScreen(const QString &caption, QSize clientSize, const calc::Context &context)

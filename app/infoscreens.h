@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QUrl>
 
-// A link: underlined, in the highlight colour; a click (or Space / Enter
-// when it has the focus) opens its target with the desktop's handler.
+// A link: underlined, in the highlight colour; a click, or Enter when it has
+// the focus, opens its target with the desktop's handler. It takes the focus
+// from Tab only, and shows it with a dotted frame. A link that cannot be
+// opened is reported, naming it.
 class TRzURLLabel : public QLabel
 {
     Q_OBJECT
@@ -21,6 +23,7 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void openTarget();

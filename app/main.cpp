@@ -1,6 +1,7 @@
 #include "Unit1.h"
 #include "context.h"
 #include "artwork.h"
+#include "platform.h"
 #include "screens.h"
 #include "translations.h"
 
@@ -8,8 +9,10 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWindow>
 
 #include <cfenv>
 #include <csignal>
@@ -17,6 +20,10 @@
 #include <unistd.h>
 
 namespace {
+
+// QT_LOGGING_RULES="kalkort.platform.info=true" tells the platform the
+// program runs on and when its main window is first on the screen.
+Q_LOGGING_CATEGORY(lcPlatform, "kalkort.platform", QtWarningMsg)
 
 int g_terminatePipe[2] = {-1, -1};
 
@@ -48,6 +55,21 @@ void closeOnTerminate()
     sigaction(SIGINT, &action, nullptr);
 }
 
+// Says once when the main window is first on the screen.
+void tellWhenShown()
+{
+    if (!lcPlatform().isInfoEnabled())
+        return;
+    auto *watch = new QTimer(qApp);
+    QObject::connect(watch, &QTimer::timeout, watch, [watch] {
+        if (Form1 && Form1->windowHandle() && Form1->windowHandle()->isExposed()) {
+            qCInfo(lcPlatform) << "main window on the screen";
+            watch->deleteLater();
+        }
+    });
+    watch->start(10);
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -56,7 +78,17 @@ int main(int argc, char *argv[])
     // operations give NaN.
     fedisableexcept(FE_ALL_EXCEPT);
 
+    // Qt's X11 platform where a Wayland session offers X11 too: there the
+    // main window can be placed where it was left. Programs started from
+    // here make their own choice.
+    const QByteArray chosen = platform::chosenPlatform(platform::currentSession());
+    if (!chosen.isEmpty())
+        qputenv("QT_QPA_PLATFORM", chosen);
     QApplication application(argc, argv);
+    if (!chosen.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
+    qCInfo(lcPlatform).noquote() << "platform" << QGuiApplication::platformName()
+                                 << (chosen.isEmpty() ? "(Qt's choice)" : "(the program's choice)");
     QCoreApplication::setApplicationName(QStringLiteral("kalkort"));
     // Desktops match the windows to the installed desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KALKORT_ID));
@@ -67,6 +99,7 @@ int main(int argc, char *argv[])
 
     createScreens();
     Form1->show();
+    tellWhenShown();
     // The emblem is every window's icon; drawn once the main window is up.
     QTimer::singleShot(0, Form1, [] { QApplication::setWindowIcon(QIcon(QPixmap::fromImage(artwork::emblem()))); });
     const int status = application.exec();

@@ -152,9 +152,9 @@ const std::vector<Row> &table()
         row(Form52, {"RzGroup4Items5", 1, "Биквадратное уравнение"}, Show),
         row(Form53, {"RzGroup5Items9", 9, "Эталоны системы единиц СИ"}, Show),
         actionRow({"RzGroup3Items2", 2, "Выход"}, Opening::Exit),
-        // The desktop's calculator; silently nothing when there is none.
+        // The desktop's calculator, or a message that there is none.
         actionRow({"RzGroup5Items8", 8, "Калькулятор Windows"}, Opening::Action,
-                  [](const calc::Context &) { reference::startCalculator(); }),
+                  [](const calc::Context &context) { reference::startCalculator(context); }),
     };
     return rows;
 }

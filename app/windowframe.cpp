@@ -1,6 +1,7 @@
 #include "windowframe.h"
 
 #include "placement.h"
+#include "platform.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -33,6 +34,10 @@ QList<QRect> workAreas()
         areas << screen->availableGeometry();
     return areas;
 }
+
+// Whether windows here can be placed and learn where they are: not on
+// Wayland, where only the compositor knows.
+bool placesWindows() { return platform::placesWindows(QGuiApplication::platformName()); }
 
 struct Report {
     QRect client;  // in desktop coordinates
@@ -174,7 +179,8 @@ std::optional<QMargins> reportedFrameMargins(const QWidget &window)
 }
 
 WindowFrame::WindowFrame(QWidget &window)
-    : QObject(&window), m_window(window), m_resize([&window](int height) { window.setFixedHeight(height); })
+    : QObject(&window), m_window(window), m_resize([&window](int height) { window.setFixedHeight(height); }),
+      m_fallback(window.pos())
 {
     setObjectName(QStringLiteral("WindowFrame"));
 }
@@ -202,11 +208,21 @@ QRect WindowFrame::outerRect() const
     const std::optional<QMargins> margins = reportedFrameMargins(m_window);
     if (margins)
         m_lastMargins = margins;
-    if (m_pending)
-        return target(m_lastMargins.value_or(QMargins()));
     // Qt's client area has every request already made, and what the window
     // manager did since.
-    return m_window.geometry().marginsAdded(m_lastMargins.value_or(QMargins()));
+    const QMargins frame = m_lastMargins.value_or(QMargins());
+    QRect outer = m_window.geometry().marginsAdded(frame);
+    // Until the desktop shows the window at the place asked for, that place;
+    // until the window was asked to go there in its frame, its height too.
+    if (m_pending && m_asked)
+        outer.moveTopLeft(target(frame).topLeft());
+    else if (m_pending)
+        outer = target(frame);
+    // Where the window cannot learn its place, its place is the one last
+    // asked for: restored, chosen, or the designed one.
+    if (!placesWindows())
+        outer.moveTopLeft(QPoint(m_left.value_or(m_fallback.x()), m_top.value_or(m_fallback.y())));
+    return outer;
 }
 
 QRect WindowFrame::target(const QMargins &margins) const
@@ -244,8 +260,12 @@ void WindowFrame::restore(QPoint fallback, int minimumHeight)
 {
     m_fallback = fallback;
     m_minimumHeight = minimumHeight;
-    if (!m_left && !m_top && !m_height)
-        return;  // nothing stored: the designed place stands
+    if (!m_left && !m_top && !m_height) {
+        // Nothing stored: the fallback is restored as if it had been, so
+        // that it is the place kept where the desktop tells none.
+        m_left = fallback.x();
+        m_top = fallback.y();
+    }
     m_keepReachable = true;
     start();
 }
@@ -262,6 +282,8 @@ void WindowFrame::moveOuter(QPoint topLeft)
 void WindowFrame::start()
 {
     m_pending = true;
+    m_asked = false;
+    m_answer.reset();
     watchWindow();
     if (reportedFrameMargins(m_window)) {
         onFramed();
@@ -272,7 +294,8 @@ void WindowFrame::start()
     const QRect provisional = target(QMargins());
     qCDebug(lcFrame) << "before the frame is known" << provisional;
     resizeClient(provisional.height());
-    m_window.move(provisional.topLeft());
+    if (placesWindows())
+        m_window.move(provisional.topLeft());
 }
 
 void WindowFrame::watchWindow()
@@ -305,11 +328,32 @@ void WindowFrame::onFramed()
     if (m_window.geometry() != found->client)
         return;
     m_lastMargins = found->frame;
-    m_pending = false;
     const QRect client = target(found->frame).marginsRemoved(found->frame);
     qCDebug(lcFrame) << "client area wanted" << client;
-    if (client == found->client)
+    if (!placesWindows()) {
+        // Only the height is the window's to set; its place stays the one
+        // asked for.
+        m_pending = false;
+        if (m_window.height() != client.height())
+            resizeClient(client.height());
         return;
+    }
+    if (client == found->client) {
+        m_pending = false;
+        return;
+    }
+    if (m_asked) {
+        // Asked once. Where the window manager's answer leaves the window
+        // (refused, kept clear of a panel, or misplaced), the place asked for
+        // stays the window's place; once the window moves from there (the
+        // user drags it), where it goes is.
+        if (!m_answer)
+            m_answer = found->client.topLeft();
+        else if (found->client.topLeft() != *m_answer)
+            m_pending = false;
+        return;
+    }
+    m_asked = true;
     // Qt turns a client-area request into its own with the frame it knows;
     // asking for the frame makes it read the frame afresh first.
     if (QWindow *handle = m_window.windowHandle())

@@ -4,8 +4,10 @@
 //
 // Until the window manager has put the window into its frame, the frame is
 // unknown: the place asked for is then applied as well as can be, and applied
-// exactly as soon as the window is on the screen in its frame. Nothing is
-// guessed and nothing waits for a time.
+// exactly as soon as the window is on the screen in its frame. A window
+// manager that then puts the window elsewhere (or does not say where) leaves
+// the place asked for as the window's place, until the window is moved from
+// where it was put. Nothing is guessed and nothing waits for a time.
 #pragma once
 
 #include <QMargins>
@@ -41,18 +43,21 @@ public:
     void setClientResizer(std::function<void(int clientHeight)> resize);
 
     // The outer rectangle: the client area in its frame, or while a place
-    // asked for waits for the frame, that place.
+    // asked for waits for the frame, that place. On a platform where a
+    // window cannot learn its place (Wayland), the place last asked for.
     QRect outerRect() const;
-    // False while a place asked for waits for the frame.
+    // False while a place asked for waits for the frame, or for the desktop
+    // to show the window there.
     bool settled() const { return !m_pending; }
 
     // Ask for the outer left, top and height; restore() applies them.
     void setOuterLeft(int left);
     void setOuterTop(int top);
     void setOuterHeight(int height);
-    // Applies the place and height asked for. A place whose title bar does not
-    // lie whole within a work area gives way to `fallback`; the height is kept
-    // within [minimumHeight, the tallest work area].
+    // Applies the place and height asked for, or `fallback` when no place
+    // was asked for. A place whose title bar does not lie whole within a work
+    // area gives way to `fallback`; the height is kept within
+    // [minimumHeight, the tallest work area].
     void restore(QPoint fallback, int minimumHeight);
 
     // Moves the outer rectangle's top-left corner there.
@@ -79,7 +84,9 @@ private:
     bool m_keepReachable = false;
     QPoint m_fallback;
     int m_minimumHeight = 1;
-    bool m_pending = false;  // the place asked for waits for the frame
+    bool m_pending = false;          // the place asked for waits for the frame, or to be reached
+    bool m_asked = false;            // the window was asked to move there, in its frame
+    std::optional<QPoint> m_answer;  // where the window manager then left its client area
     mutable std::optional<QMargins> m_lastMargins;
     bool m_watching = false;
 };

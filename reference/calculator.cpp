@@ -258,8 +258,31 @@ QStringList pathFolders() { return qEnvironmentVariable("PATH").split(u':', Qt::
 
 bool startCalculator()
 {
+    return startCalculator([](const QString &) {});
+}
+
+bool startCalculator(const std::function<void(const QString &)> &tell)
+{
     const std::optional<Command> command = findCalculator(applicationFolders(), pathFolders());
-    return command && QProcess::startDetached(command->program, command->arguments);
+    if (!command) {
+        tell(noCalculatorMessage());
+        return false;
+    }
+    if (!QProcess::startDetached(command->program, command->arguments)) {
+        tell(calculatorFailedMessage(command->program));
+        return false;
+    }
+    return true;
+}
+
+QString noCalculatorMessage()
+{
+    return u"Калькулятор не найден: установите калькулятор рабочего стола (например, gnome-calculator или kcalc)."_s;
+}
+
+QString calculatorFailedMessage(const QString &program)
+{
+    return u"Не удалось запустить калькулятор «%1»."_s.arg(program);
 }
 
 }  // namespace reference

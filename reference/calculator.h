@@ -1,12 +1,14 @@
 // Finding and starting the desktop's calculator: the first installed
 // application whose desktop entry lists the category "Calculator", failing
 // that the first common calculator program on the PATH. The program is
-// started directly, without a shell and without waiting. No widgets.
+// started directly, without a shell and without waiting; when there is none,
+// the user is told which programs would do. No widgets.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace reference {
@@ -48,8 +50,22 @@ QStringList applicationFolders();
 QStringList pathFolders();
 
 // Starts the calculator found in the folders of this process, detached.
-// Returns false when there is none or it could not be started; the caller
-// shows nothing either way.
+// Returns false when there is none or it could not be started.
 bool startCalculator();
+// The same, telling `tell` in a sentence for the user why there is no
+// calculator when it returns false.
+bool startCalculator(const std::function<void(const QString &)> &tell);
+// The same, telling it through the showMessage of a screen's context.
+template <typename Context>
+requires requires(const Context &context, const QString &text) { context.showMessage(text); }
+bool startCalculator(const Context &context)
+{
+    return startCalculator([&context](const QString &text) { context.showMessage(text); });
+}
+
+// What the user is told when no calculator is installed.
+QString noCalculatorMessage();
+// What the user is told when the calculator `program` could not be started.
+QString calculatorFailedMessage(const QString &program);
 
 }  // namespace reference

@@ -16,10 +16,12 @@ packages=(
 )
 case "${1:-}" in
   --tests)
-    # Openbox: a window manager for the tests of the main window's place.
+    # Openbox: a window manager for the tests of the main window's place;
+    # Weston, Qt's Wayland platform and XWayland: a Wayland session for them;
+    # lintian: Debian's checks of the package.
     packages+=(clang clang-format libclang-rt-14-dev xvfb xauth x11-utils imagemagick openbox xdotool
                desktop-file-utils appstream dpkg-dev file groff-base libxml2-utils
-               dbus-daemon at-spi2-core) ;;
+               dbus-daemon at-spi2-core weston qt6-wayland xwayland lintian) ;;
   --screenshots)
     packages+=(xvfb xauth x11-utils imagemagick xdotool openbox) ;;
 esac

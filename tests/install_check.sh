@@ -6,7 +6,9 @@
 # - the installed program, started from another working directory, shows a
 #   physical constant from its data files on the constants screen;
 # and the Debian package built by CPack from the same rules holds those files
-# and depends on the libraries the program links.
+# and depends on the libraries the program links; lintian finds no error and
+# no warning in it; it installs over the build before it (with uncompressed
+# manual pages) and, removed, leaves nothing but the user's settings.
 #   install_check.sh BUILD-FOLDER APPSTREAM-ID
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -49,13 +51,22 @@ echo "icons: 8 sizes and the SVG"
 for position in $(seq 0 63); do
   [ -s "$usr/share/kalkort/DATA/$position.sch" ] || fail "no data file $position"
 done
-for page in "$usr/share/man/man1/kalkort.1" "$usr/share/man/ru/man1/kalkort.1"; do
+for page in "$usr/share/man/man1/kalkort.1.gz" "$usr/share/man/ru/man1/kalkort.1.gz"; do
   [ -f "$page" ] || fail "no manual page $page"
-  warnings=$(groff -k -man -Tutf8 -ww -z "$page" 2>&1)
+  warnings=$(zcat "$page" | groff -k -man -Tutf8 -ww -z 2>&1)
   [ -z "$warnings" ] || fail "$page: $warnings"
+  # The model is moved along its axes, not turned.
+  if zcat "$page" | grep -Eiq 'turn|поворач'; then fail "$page says the 3D model turns"; fi
 done
-[ -f "$usr/share/doc/kalkort/README.md" ] || fail "no README in the doc folder"
-echo "data files, manual pages and README installed"
+if grep -Eiq 'turn|поворач' "$metainfo"; then fail "the metainfo says the 3D model turns"; fi
+for file in README.md copyright changelog.gz; do
+  [ -f "$usr/share/doc/kalkort/$file" ] || fail "no $file in the doc folder"
+done
+# The changelog's latest release is the program's version.
+zcat "$usr/share/doc/kalkort/changelog.gz" >"$work/changelog"
+released=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
+[ "$released" = 1.6.1 ] || fail "the changelog's latest release is $released"
+echo "data files, manual pages, README, copyright and changelog installed"
 
 # The installed program, from an empty working directory: "Разное" >
 # "Основные константы", the first constant chosen; its symbol and value
@@ -104,8 +115,9 @@ deb=${debs[0]}
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files"
 for path in /usr/bin/kalkort "/usr/share/applications/$id.desktop" "/usr/share/metainfo/$id.metainfo.xml" \
-            "/usr/share/icons/hicolor/scalable/apps/$id.svg" /usr/share/man/man1/kalkort.1 \
-            /usr/share/man/ru/man1/kalkort.1 /usr/share/doc/kalkort/README.md; do
+            "/usr/share/icons/hicolor/scalable/apps/$id.svg" /usr/share/man/man1/kalkort.1.gz \
+            /usr/share/man/ru/man1/kalkort.1.gz /usr/share/doc/kalkort/README.md /usr/share/doc/kalkort/copyright \
+            /usr/share/doc/kalkort/changelog.gz; do
   grep -qx "$path" "$work/files" || fail "the package lacks $path"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -131,4 +143,44 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6open
   grep -qxF "$library" "$work/depends" || fail "the package does not depend on $library"
 done
 field Recommends | grep -q qt6-translations-l10n || fail "the package does not recommend Qt's translations"
+field Recommends | grep -q qt6-wayland || fail "the package does not recommend Qt's Wayland platform"
+
+# Debian's own checks: every tag is shown; an error or a warning fails.
+command -v lintian >/dev/null || fail "lintian is missing: run scripts/setup.sh --tests"
+lintian --pedantic --display-info --color never "$deb" >"$work/lintian.log" 2>&1 || true
+grep -v '^running with root privileges' "$work/lintian.log" || true
+if grep -q '^[EW]: ' "$work/lintian.log"; then fail "lintian reports errors or warnings"; fi
+echo "lintian: no errors, no warnings"
+
+# Installed, with dpkg, into a root of its own: first the build before this
+# one, which had its manual pages uncompressed and no changelog or copyright
+# file, then this one over it; then removed.
+root="$work/root"
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/log"
+touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
+# The libraries the package depends on are not in that root.
+in_root() { dpkg --root="$root" --force-depends --force-not-root "$@" >>"$work/dpkg.log" 2>&1; }
+dpkg-deb -R "$deb" "$work/previous"
+for page in "$work/previous/usr/share/man/man1/kalkort.1.gz" "$work/previous/usr/share/man/ru/man1/kalkort.1.gz"; do
+  gunzip "$page"
+done
+rm "$work/previous/usr/share/doc/kalkort/changelog.gz" "$work/previous/usr/share/doc/kalkort/copyright"
+sed -i '/ usr\/share\/man\//d; /changelog.gz\|copyright/d' "$work/previous/DEBIAN/md5sums"
+(cd "$work/previous" && find usr -name kalkort.1 -exec md5sum {} + >>DEBIAN/md5sums)
+dpkg-deb --root-owner-group -b "$work/previous" "$work/previous.deb" >/dev/null
+in_root -i "$work/previous.deb" || { cat "$work/dpkg.log"; fail "the previous build did not install"; }
+[ -f "$root/usr/share/man/man1/kalkort.1" ] || fail "the previous build has no uncompressed manual page"
+in_root -i "$deb" || { cat "$work/dpkg.log"; fail "the package did not install over the previous build"; }
+(cd "$root" && find . -path ./var -prune -o \( -type f -o -type l \) -print | sed 's|^\.||' | sort) >"$work/installed"
+grep -v '/$' "$work/files" | sort >"$work/packaged"
+diff "$work/packaged" "$work/installed" || fail "installed over the previous build, the files are not the package's"
+echo "installs over the previous build: $(wc -l <"$work/installed") files, the package's own"
+# The user's settings, written by the program, are not the package's.
+mkdir -p "$root/home/user/.config/kalkort"
+echo "FormTop1.6.1Pro=29" >"$root/home/user/.config/kalkort/kalkort.conf"
+in_root -r kalkort || { cat "$work/dpkg.log"; fail "the package did not remove"; }
+left=$(cd "$root" && find . -path ./var -prune -o ! -type d -print | sed 's|^\.||')
+[ "$left" = /home/user/.config/kalkort/kalkort.conf ] || fail "removed, it left: $left"
+[ -z "$(cd "$root" && find usr -mindepth 0 2>/dev/null)" ] || fail "removed, it left folders: $(cd "$root" && find usr)"
+echo "removed: only the user's settings are left"
 echo "install check passed"

@@ -22,6 +22,8 @@
 #include <QXmlStreamReader>
 
 #include <cerrno>
+#include <functional>
+#include <map>
 #include <climits>
 #include <cstring>
 #include <sys/resource.h>
@@ -56,9 +58,15 @@ private slots:
     void pictureDialogReportsWhatItCannotUse_data();
     void pictureDialogReportsWhatItCannotUse();
     void aboutScreen();
+    void aboutScreenKeys_data();
+    void aboutScreenKeys();
+    void aboutLinkShowsItsFocus();
+    void aboutLinkThatCannotBeOpened_data();
+    void aboutLinkThatCannotBeOpened();
 
 private:
     void restart();
+    void withAboutScreen(const std::function<void()> &inside);
     void writeStore(const QByteArray &text);
     QString writeJpeg(const QString &name, const QColor &colour, QSize size = QSize(40, 30));
 
@@ -117,6 +125,31 @@ QString metainfoId()
         }
     return {};
 }
+
+// Sets an environment variable, or unsets it (a null value), for the life
+// of the object.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char *name, const QByteArray &value) : m_name(name), m_old(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedEnv()
+    {
+        if (m_old.isNull())
+            qunsetenv(m_name);
+        else
+            qputenv(m_name, m_old);
+    }
+
+private:
+    const char *m_name;
+    QByteArray m_old;
+};
 
 }  // namespace
 
@@ -600,6 +633,166 @@ void TestAppearance::aboutScreen()
     const QUrl page(QStringLiteral("appstream:") + metainfoId());
     QCOMPARE(opened[2], page);
     QCOMPARE(opened[3], page);
+}
+
+// Opens the About screen from its item, as the user does, and runs `inside`
+// while it is open; returns when it has closed.
+void TestAppearance::withAboutScreen(const std::function<void()> &inside)
+{
+    bool ran = false;
+    QTimer::singleShot(0, this, [&] {
+        if (QTest::qWaitForWindowActive(Form10))
+            inside();
+        ran = true;
+        if (Form10->isVisible())
+            Form10->reject();
+    });
+    Form1->RzGroup3->setOpened(true);
+    Form1->item(Form1->RzGroup3, 1)->click();  // returns when the modal screen closes
+    QVERIFY(ran);
+}
+
+void TestAppearance::aboutScreenKeys_data()
+{
+    QTest::addColumn<bool>("clickedBefore");  // a link was clicked on an earlier opening
+    QTest::addColumn<QList<int>>("keys");     // pressed where the focus is
+    QTest::addColumn<QString>("focus");       // where it ends; empty: the screen closed
+    QTest::addColumn<int>("opened");          // links the keys opened
+
+    QTest::newRow("Enter closes") << false << QList<int>{Qt::Key_Return} << "" << 0;
+    QTest::newRow("Space closes") << false << QList<int>{Qt::Key_Space} << "" << 0;
+    QTest::newRow("Enter closes after a link was clicked") << true << QList<int>{Qt::Key_Return} << "" << 0;
+    QTest::newRow("Tab to the first link, Enter opens it")
+        << false << QList<int>{Qt::Key_Tab, Qt::Key_Return} << "RzURLLabel3" << 1;
+    QTest::newRow("Space does not open a link")
+        << false << QList<int>{Qt::Key_Tab, Qt::Key_Space} << "RzURLLabel3" << 0;
+}
+
+// The About screen opens with "Ok" focused, so Enter and Space close it
+// whatever was clicked before; a link opens from the keyboard only when Tab
+// has given it the focus.
+void TestAppearance::aboutScreenKeys()
+{
+    QFETCH(bool, clickedBefore);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, focus);
+    QFETCH(int, opened);
+    restart();
+    if (clickedBefore)
+        withAboutScreen([] {
+            QTest::mouseClick(Form10->RzURLLabel2, Qt::LeftButton);
+            Form10->Button1->click();
+        });
+    m_opened.clear();
+    QString focusedFirst;
+    withAboutScreen([&] {
+        QTRY_VERIFY(QApplication::focusWidget());
+        focusedFirst = QApplication::focusWidget()->objectName();
+        for (int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        if (focus.isEmpty()) {
+            QVERIFY(!Form10->isVisible());
+        } else {
+            QVERIFY(Form10->isVisible());
+            QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        }
+    });
+    QCOMPARE(focusedFirst, QStringLiteral("Button1"));
+    QCOMPARE(Form10->result(), int(focus.isEmpty() ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(m_opened.size(), opened);
+    if (opened)
+        QCOMPARE(m_opened[0], Form10->RzURLLabel3->target());
+}
+
+// A link with the focus has a frame around it: its four edges change, and
+// nothing inside them.
+void TestAppearance::aboutLinkShowsItsFocus()
+{
+    TForm10 about(m_context);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    TRzURLLabel *link = about.RzURLLabel3;
+    QVERIFY(!link->hasFocus());
+    const QImage plain = link->grab().toImage();
+    link->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(link->hasFocus());
+    const QImage focused = link->grab().toImage();
+    QCOMPARE(focused.size(), plain.size());
+    const int right = plain.width() - 1;
+    const int bottom = plain.height() - 1;
+    std::map<QString, int> changed;  // side or "inside": pixels
+    for (int y = 0; y <= bottom; ++y)
+        for (int x = 0; x <= right; ++x)
+            if (plain.pixel(x, y) != focused.pixel(x, y))
+                ++changed[y == 0 ? "top" : y == bottom ? "bottom" : x == 0 ? "left" : x == right ? "right" : "inside"];
+    for (const char *side : {"top", "bottom", "left", "right"})
+        QVERIFY2(changed[side] >= 3, side);
+    QCOMPARE(changed["inside"], 0);
+}
+
+void TestAppearance::aboutLinkThatCannotBeOpened_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QByteArray>("opener");  // the script of a fake xdg-open; empty: none
+    QTest::addColumn<QString>("message");    // "%1": the link's target; empty: none
+
+    QTest::newRow("no opener, no browser")
+        << "RzURLLabel3" << QByteArray()
+        << "Не удалось открыть ссылку «Купить» (%1): нет программы, которая её открывает.";
+    QTest::newRow("nothing handles it")
+        << "RzURLLabel1" << QByteArray("#!/bin/sh\nexit 3\n")
+        << "Не удалось открыть ссылку «E-mail: kalkort@example.org» (%1): нет программы, которая её открывает.";
+    QTest::newRow("the file is not there") << "RzURLLabel2" << QByteArray("#!/bin/sh\nexit 0\n")
+                                           << "Не удалось открыть ссылку «Сайт программы»: файла «%1» нет.";
+    QTest::newRow("opened") << "RzURLLabel4" << QByteArray("#!/bin/sh\nprintf %s \"$1\" > \"$0.ran\"\n") << "";
+}
+
+// With no program for it, a link says so, naming itself, in the program's
+// message; opened, it says nothing.
+void TestAppearance::aboutLinkThatCannotBeOpened()
+{
+    QFETCH(QString, link);
+    QFETCH(QByteArray, opener);
+    QFETCH(QString, message);
+    QTemporaryDir bin;
+    const QString fake = bin.filePath(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty()) {
+        QFile script(fake);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(opener);
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    }
+    const ScopedEnv path("PATH", QFile::encodeName(bin.path()));
+    const ScopedEnv browser("BROWSER", QByteArray());
+    const ScopedEnv defaultBrowser("DEFAULT_BROWSER", QByteArray());
+    const auto recording = std::exchange(m_context.openLink, nullptr);  // the desktop's opener
+    restart();
+    QUrl target;
+    withAboutScreen([&] {
+        auto *label = Form10->findChild<TRzURLLabel *>(link);
+        QVERIFY(label);
+        target = label->target();
+        if (target.isLocalFile())
+            QVERIFY(!QFileInfo::exists(target.toLocalFile()));
+        QTest::mouseClick(label, Qt::LeftButton);
+        if (message.isEmpty()) {
+            QTRY_VERIFY(QFileInfo::exists(fake + QStringLiteral(".ran")));
+            QTest::qWait(100);
+        } else {
+            QTRY_COMPARE(m_messages.size(), 1);
+        }
+        Form10->Button1->click();
+    });
+    m_context.openLink = recording;
+    if (message.isEmpty()) {
+        QCOMPARE(m_messages, QStringList());
+        QFile ran(fake + QStringLiteral(".ran"));
+        QVERIFY(ran.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(ran.readAll()), target.toString());
+    } else {
+        QCOMPARE(m_messages, QStringList{message.arg(target.toDisplayString(QUrl::PreferLocalFile))});
+    }
 }
 
 QTEST_MAIN(TestAppearance)

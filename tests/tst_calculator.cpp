@@ -76,6 +76,8 @@ private slots:
     void findCalculator();
     void startsDetachedWithoutWaiting();
     void startsNothingWhenThereIsNone();
+    void tellsWhyNothingStarted_data();
+    void tellsWhyNothingStarted();
 };
 
 void TestCalculator::splitExec_data()
@@ -236,6 +238,37 @@ void TestCalculator::startsNothingWhenThereIsNone()
     QVERIFY(!reference::startCalculator());
     QTest::qWait(200);
     QVERIFY(!QFileInfo::exists(fixture.bin() + u"/editor.ran"_s));
+}
+
+void TestCalculator::tellsWhyNothingStarted_data()
+{
+    QTest::addColumn<QByteArray>("program");  // the calculator's script; empty: none installed
+    QTest::addColumn<QString>("told");        // "%1": the calculator's path
+    QTest::newRow("none installed") << QByteArray()
+                                    << u"Калькулятор не найден: установите калькулятор рабочего стола "
+                                       u"(например, gnome-calculator или kcalc)."_s;
+    QTest::newRow("one that cannot run") << QByteArray("#!/nowhere/interpreter\n")
+                                         << u"Не удалось запустить калькулятор «%1»."_s;
+    QTest::newRow("one that runs") << fakeProgram() << QString();
+}
+
+// What the user is told when "Калькулятор Windows" starts nothing, once.
+void TestCalculator::tellsWhyNothingStarted()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(QString, told);
+    Fixture fixture;
+    QVERIFY(QDir().mkpath(fixture.bin()));
+    const QString path = fixture.bin() + u"/kcalc"_s;
+    if (!program.isEmpty())
+        QVERIFY(writeFile(path, program, true));
+    const ScopedEnv home("XDG_DATA_HOME", fixture.root.filePath(u"home"_s));
+    const ScopedEnv system("XDG_DATA_DIRS", fixture.root.filePath(u"nowhere"_s));
+    const ScopedEnv paths("PATH", fixture.bin());
+
+    QStringList messages;
+    QCOMPARE(reference::startCalculator([&messages](const QString &text) { messages << text; }), told.isEmpty());
+    QCOMPARE(messages, told.isEmpty() ? QStringList() : QStringList{told.contains(u"%1") ? told.arg(path) : told});
 }
 
 QTEST_GUILESS_MAIN(TestCalculator)

@@ -17,6 +17,7 @@
 #include "support.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <map>
@@ -573,11 +574,12 @@ void TestMainWindow::calculatorItem_data()
 {
     QTest::addColumn<bool>("installed");
     QTest::newRow("a calculator installed") << true;
-    QTest::newRow("none: nothing happens") << false;
+    QTest::newRow("none: the user is told") << false;
 }
 
 // "Калькулятор Windows" starts the desktop's calculator, here a fake one
-// named by a desktop entry in a temporary application folder.
+// named by a desktop entry in a temporary application folder; without one it
+// says so in the program's message box.
 void TestMainWindow::calculatorItem()
 {
     QFETCH(bool, installed);
@@ -606,18 +608,36 @@ void TestMainWindow::calculatorItem()
     Form1->RzGroup5->setOpened(true);
     TRzGroupItem *item = Form1->item(Form1->RzGroup5, 8);
     QCOMPARE(item->text(), QStringLiteral("Калькулятор Windows"));
+    // Messages go to the program's own message box, read off the screen and
+    // closed as the user does.
+    const auto failing = std::exchange(m_context.messages, nullptr);
+    QStringList shown;  // title, text
+    QTimer reader;
+    connect(&reader, &QTimer::timeout, this, [&shown] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown << box->windowTitle() << box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    reader.start(10);
     QTest::mouseClick(item, Qt::LeftButton);
+    reader.stop();
+    m_context.messages = failing;
     qputenv("XDG_DATA_HOME", home);
     qputenv("XDG_DATA_DIRS", dirs);
     qputenv("PATH", path);
 
     if (installed) {
         QTRY_VERIFY(QFile::exists(program + QStringLiteral(".ran")));
+        QCOMPARE(shown, QStringList());
     } else {
         QTest::qWait(300);
         QVERIFY(!QFile::exists(program + QStringLiteral(".ran")));
+        QCOMPARE(shown, (QStringList{"Калькорт 1.6.1 Pro", "Калькулятор не найден: установите калькулятор рабочего "
+                                                           "стола (например, gnome-calculator или kcalc)."}));
+        QVERIFY(!QApplication::activeModalWidget());
     }
-    // No window of the program opened, no message shown.
+    QCOMPARE(item->text(), QStringLiteral("Калькулятор Windows"));
     QVERIFY(m_context.recorded.isEmpty());
 }
 

@@ -277,12 +277,13 @@ bool startCalculator(const std::function<void(const QString &)> &tell)
 
 QString noCalculatorMessage()
 {
-    return u"Калькулятор не найден: установите калькулятор рабочего стола (например, gnome-calculator или kcalc)."_s;
+    return QStringLiteral(
+        "Калькулятор не найден: установите калькулятор рабочего стола (например, gnome-calculator или kcalc).");
 }
 
 QString calculatorFailedMessage(const QString &program)
 {
-    return u"Не удалось запустить калькулятор «%1»."_s.arg(program);
+    return QStringLiteral("Не удалось запустить калькулятор «%1».").arg(program);
 }
 
 }  // namespace reference

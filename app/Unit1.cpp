@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "appearance.h"
+#include "solutionform.h"
 #include "screen.h"
 #include "screens.h"
 #include "windowframe.h"
@@ -58,6 +59,18 @@ TForm1::TForm1(const calc::Context &)
     setFixedSize(kClientSize);
     move(kDesignedPosition);
 
+    calc::setHelp(
+        this, {
+                  QStringLiteral(
+                      "Откройте группу и выберите в ней экран, или найдите его: Ctrl+F (или просто начните печатать)."),
+                  QStringLiteral("Клавиши экранов:"),
+                  QStringLiteral("F1 — ход решения последнего расчёта, на справочных экранах — справка;"),
+                  QStringLiteral("Ctrl+F — поиск экрана по названию в главном окне;"),
+                  QStringLiteral("Ctrl+R — поменять единицы местами на экранах переводов;"),
+                  QStringLiteral("Ctrl+C — скопировать ответ (или выделенный текст);"),
+                  QStringLiteral("Enter — рассчитать, в главном окне — открыть выбранный пункт;"),
+                  QStringLiteral("Escape — закрыть экран, окно хода решения или поиск."),
+              });
     Image1 = new calc::TImage(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, -16, 161, 469);

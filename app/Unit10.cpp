@@ -2,6 +2,7 @@
 
 #include "appearance.h"
 #include "artwork.h"
+#include "solutionform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,6 +41,10 @@ QUrl softwareCentrePage() { return QUrl(QStringLiteral("appstream:" KALKORT_ID))
 TForm10::TForm10(const calc::Context &context) : InfoScreen(QStringLiteral("О программе..."), QSize(494, 189), context)
 {
     setObjectName(QStringLiteral("Form10"));
+    calc::setHelp(this,
+                  {QStringLiteral("Название и версия программы, её сайт и адрес для писем."),
+                   QStringLiteral("Ссылки открываются щелчком или клавишей Enter, когда на них стоит фокус (Tab)."),
+                   QStringLiteral("«Ok», Enter или Escape закрывают окно.")});
     const QColor blue(0, 0, 255);
     Label3 = addLabel("Label3", calc::applicationTitle(), QRect(0, 10, 494, 24), 19, true, blue);
     Label3->setAlignment(Qt::AlignCenter);

@@ -2,6 +2,7 @@
 
 #include "appearance.h"
 #include "artwork.h"
+#include "solutionform.h"
 #include "screen.h"
 #include "pictures.h"
 #include "placement.h"
@@ -107,6 +108,12 @@ TForm24::TForm24(const calc::Context &context)
 {
     setObjectName(QStringLiteral("Form24"));
     setWindowTitle(QStringLiteral("Настройки"));
+    calc::setHelp(
+        this, {QStringLiteral("Здесь выбирается вид программы, и выбор сохраняется до следующего запуска:"),
+               QStringLiteral("— фоновый рисунок всех экранов: один из встроенных или свой файл JPEG или BMP;"),
+               QStringLiteral("— растягивать ли рисунок на весь экран;"),
+               QStringLiteral("— где стоит главное окно: в центре, в левом верхнем углу или там, где вы его оставили."),
+               QStringLiteral("Экран, открытый раньше, получит новый фон, когда его откроют снова.")});
     setFont(calc::arial(11));
     setFixedSize(417, 259);
 

@@ -1,5 +1,7 @@
 #include "Unit25.h"
 
+#include "solutionform.h"
+
 #include <QPushButton>
 
 TForm25 *Form25 = nullptr;
@@ -8,6 +10,10 @@ TForm25::TForm25(const calc::Context &context)
     : InfoScreen(QStringLiteral("Здравствуй, Пользователь!"), QSize(528, 225), context)
 {
     setObjectName(QStringLiteral("Form25"));
+    calc::setHelp(this,
+                  {QStringLiteral("Приветствие первого запуска. Главное окно программы — узкая панель групп:"),
+                   QStringLiteral(
+                       "откройте группу и выберите в ней экран. F1 на любом экране покажет ход решения или справку.")});
     const QColor blue(0, 0, 255);
     Label1 = addLabel("Label1", QStringLiteral("Добро пожаловать!"), QRect(0, 12, 528, 28), 21, false, blue);
     Label1->setAlignment(Qt::AlignCenter);

@@ -7,6 +7,7 @@
 #include "Unit24.h"
 #include "Unit25.h"
 #include "settingsbinding.h"
+#include "solutionform.h"
 
 #include <QDialog>
 
@@ -22,6 +23,8 @@ void createScreens(const calc::Context &context)
 {
     using namespace screens;
     setContext(context);
+    // F1 on every window: the worked solution, or the window's help.
+    calc::TSolutionForm::install();
     for (const Row &row : table())
         if (row.atStart)
             screen(row);

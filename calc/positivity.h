@@ -12,9 +12,6 @@
 
 namespace calc {
 
-// How a field's text becomes a number: StrToFloat, or StrToInt taken as a double.
-enum class InputKind { Real, Whole };
-
 struct InputText {
     QString text;
     InputKind kind;

@@ -139,10 +139,11 @@ void Screen::showOutcome(const Outcome &outcome)
         message(text);
 }
 
-void Screen::setSolution(const QStringList &steps, const std::vector<FieldFault> &faults)
+void Screen::setSolution(const QStringList &steps, const std::vector<FieldFault> &faults, const QStringList &notes)
 {
     m_computed = true;
     m_steps = steps;
+    m_notes = notes;
     m_faults = faults;
     emit solutionChanged();
 }
@@ -151,6 +152,7 @@ void Screen::resetSolution()
 {
     m_computed = false;
     m_steps.clear();
+    m_notes.clear();
     m_faults.clear();
     emit solutionChanged();
 }
@@ -171,7 +173,7 @@ QStringList Screen::solutionLines() const
     if (!m_computed)
         return lines << kEnterValues;
     if (!m_steps.isEmpty())
-        lines += m_steps + resultLines();
+        lines += m_steps + resultLines() + m_notes;
     for (const FieldFault &fault : m_faults) {
         // Named by its caption on the screen, or by its letter in the formula.
         QString name = fault.letter;

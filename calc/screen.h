@@ -114,7 +114,7 @@ protected:
     // solution.
     void showOutcome(const Outcome &outcome);
     // Keeps the worked solution of a computation the screen showed itself.
-    void setSolution(const QStringList &steps, const std::vector<FieldFault> &faults);
+    void setSolution(const QStringList &steps, const std::vector<FieldFault> &faults, const QStringList &notes = {});
     // Forgets the last computation (a new mode): the formula and the prompt again.
     void resetSolution();
 
@@ -147,6 +147,7 @@ private:
     // The worked solution of the last computation.
     bool m_computed = false;
     QStringList m_steps;
+    QStringList m_notes;  // after the result lines
     std::vector<FieldFault> m_faults;
     struct ResultLine {
         QLabel *label;

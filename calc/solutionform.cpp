@@ -80,6 +80,13 @@ void TSolutionForm::showFor(QWidget *window)
         return;
     TSolutionForm *form = instance();
     const bool moved = form->m_screen != window || !form->isVisible();
+    // A modal window blocks every window but its own: the solution window
+    // is its child while it follows one.
+    QWidget *owner = window->isModal() ? window : nullptr;
+    if (form->parentWidget() != owner) {
+        form->hide();
+        form->setParent(owner, Qt::Window);
+    }
     form->follow(window);
     if (moved)
         form->placeBeside(window);

@@ -1,6 +1,5 @@
 #include "steps.h"
 
-#include "positivity.h"
 #include "qtnumbers.h"
 
 #include <QRegularExpression>
@@ -57,11 +56,14 @@ QString operand(const QString &text)
 
 QString negated(const QString &text)
 {
-    const QString value = typedValue(text);
-    if (value.startsWith(kMinus))
-        return value.mid(1);
-    if (value.startsWith(u'+'))
-        return kMinus + value.mid(1);
+    QString value = typedValue(text);
+    const bool negative = value.startsWith(kMinus);
+    if (negative || value.startsWith(u'+'))
+        value.remove(0, 1);
+    // Zero has no sign.
+    static const QRegularExpression zero(QStringLiteral(R"(^[0.,]*$)"));
+    if (negative || zero.match(value).hasMatch())
+        return value;
     return kMinus + value;
 }
 

@@ -17,7 +17,8 @@
 
 namespace calc {
 
-enum class InputKind;
+// How a field's text becomes a number: StrToFloat, or StrToInt taken as a double.
+enum class InputKind { Real, Whole };
 
 // A value worked out on the way: the separator given, at most 10
 // significant digits, no trailing zeros, "−" for minus; "NAN", "INF", "−INF".

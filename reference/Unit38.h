@@ -11,6 +11,20 @@ class TForm38 : public calc::Screen
 {
     Q_OBJECT
 public:
+    bool computes() const override { return false; }
+
+protected:
+    QStringList helpLines() const override
+    {
+        return {
+            QStringLiteral("Основные физические константы: выберите константу в списке, справа появятся её "
+                           "обозначение, значение и единица измерения."),
+            QStringLiteral("Значения взяты из справочных страниц программы (папка DATA)."),
+            QStringLiteral("Ctrl+C копирует показанную страницу."),
+        };
+    }
+
+public:
     explicit TForm38(const calc::Context &context = calc::Context::standard());
 
     calc::TImage *Image1 = background();

@@ -9,6 +9,19 @@ class TForm39 : public calc::Screen
 {
     Q_OBJECT
 public:
+    bool computes() const override { return false; }
+
+protected:
+    QStringList helpLines() const override
+    {
+        return {
+            QStringLiteral("Десятичные приставки СИ: для каждой приставки — её русское и международное обозначение и "
+                           "множитель, степень десяти, на которую она умножает единицу."),
+            QStringLiteral("Например, «кило» (к, k) — 10³: 1 км = 1000 м."),
+        };
+    }
+
+public:
     explicit TForm39(const calc::Context &context = calc::Context::standard());
 
     calc::TImage *Image1 = background();

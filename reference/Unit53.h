@@ -10,6 +10,20 @@ class TForm53 : public calc::Screen
 {
     Q_OBJECT
 public:
+    bool computes() const override { return false; }
+
+protected:
+    QStringList helpLines() const override
+    {
+        return {
+            QStringLiteral("Эталоны системы единиц СИ: выберите величину в списке, ниже появится определение её "
+                           "основной единицы."),
+            QStringLiteral("Семь основных единиц СИ: метр, килограмм, секунда, ампер, кельвин, моль и кандела."),
+            QStringLiteral("Ctrl+C копирует показанное определение."),
+        };
+    }
+
+public:
     explicit TForm53(const calc::Context &context = calc::Context::standard());
 
     calc::TImage *Image1 = background();

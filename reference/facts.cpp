@@ -180,23 +180,23 @@ std::vector<Fact> planetFacts()
 }
 // clang-format off
 const calc::Registration<FactTable> kDensities("densities", [] {
-    return FactTable{QStringLiteral("Плотность веществ"), QStringLiteral("Выберите тело:"), QStringLiteral("Плотность:"), {}, densityFacts()};
+    return FactTable{QStringLiteral("Плотность веществ"), QStringLiteral("Выберите тело:"), QStringLiteral("Плотность:"), {}, densityFacts(), QStringLiteral("Плотность — масса одного кубического метра вещества, в килограммах (кг/м3).")};
 });
 const calc::Registration<FactTable> kSpeeds("speeds", [] {
-    return FactTable{QStringLiteral("Скорость различных объектов"), QStringLiteral("Объект"), QStringLiteral("Скорость:"), {}, speedFacts()};
+    return FactTable{QStringLiteral("Скорость различных объектов"), QStringLiteral("Объект"), QStringLiteral("Скорость:"), {}, speedFacts(), QStringLiteral("Скорость — расстояние, которое объект проходит за час, в километрах (км/ч).")};
 });
 const calc::Registration<FactTable> kMountains("mountains", [] {
-    return FactTable{QStringLiteral("Самые высокие горы"), QStringLiteral("Выберите гору:"), QStringLiteral("Высота:"), {}, mountainFacts()};
+    return FactTable{QStringLiteral("Самые высокие горы"), QStringLiteral("Выберите гору:"), QStringLiteral("Высота:"), {}, mountainFacts(), QStringLiteral("Высота вершины над уровнем моря, в метрах.")};
 });
 const calc::Registration<FactTable> kLakes("lakes", [] {
-    return FactTable{QStringLiteral("Самые большие озёра"), QStringLiteral("Выберите озеро:"), QStringLiteral("Площадь:"), {}, lakeFacts()};
+    return FactTable{QStringLiteral("Самые большие озёра"), QStringLiteral("Выберите озеро:"), QStringLiteral("Площадь:"), {}, lakeFacts(), QStringLiteral("Площадь водной поверхности озера, в квадратных километрах.")};
 });
 const calc::Registration<FactTable> kRivers("rivers", [] {
-    return FactTable{QStringLiteral("Самые длинные реки"), QStringLiteral("Выберите реку:"), QStringLiteral("Длина:"), {}, riverFacts()};
+    return FactTable{QStringLiteral("Самые длинные реки"), QStringLiteral("Выберите реку:"), QStringLiteral("Длина:"), {}, riverFacts(), QStringLiteral("Длина реки от истока до устья, в километрах.")};
 });
 const calc::Registration<FactTable> kPlanets("planets", [] {
     return FactTable{QStringLiteral("Краткая справка по планетам"), QStringLiteral("Выберите планету:"), QStringLiteral("Характеристика:"),
-                     {QStringLiteral("Диаметр:"), QStringLiteral("Сутки:"), QStringLiteral("Год:"), QStringLiteral("Спутники:"), QStringLiteral("Особенности:")}, planetFacts()};
+                     {QStringLiteral("Диаметр:"), QStringLiteral("Сутки:"), QStringLiteral("Год:"), QStringLiteral("Спутники:"), QStringLiteral("Особенности:")}, planetFacts(), QStringLiteral("Для каждой планеты: диаметр, продолжительность суток и года, число спутников и особенности.")};
 });
 // clang-format on
 

@@ -24,6 +24,8 @@ struct FactTable {
     QString valueCaption;     // above the value label(s)
     QStringList rowCaptions;  // one per value label when there are several
     std::vector<Fact> facts;  // in list order
+    // What the values mean, for the screen's help.
+    QString meaning = {};
 };
 
 // The table registered under `name` ("densities", "speeds", "mountains",

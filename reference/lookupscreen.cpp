@@ -96,6 +96,17 @@ QString LookupScreen::answer() const
     return lines.join(u'\n');
 }
 
+QStringList LookupScreen::helpLines() const
+{
+    QString choose = m_table.listCaption;
+    choose.remove(u':');
+    return {QStringLiteral("Справочная таблица: ") + QString::number(m_table.facts.size()) +
+                QStringLiteral(" значений в списке «") + choose + QStringLiteral("»."),
+            QStringLiteral("Выберите значение в списке: рядом, под «") + m_table.valueCaption +
+                QStringLiteral("», появится то, что таблица о нём знает."),
+            m_table.meaning, QStringLiteral("Ctrl+C копирует показанное значение.")};
+}
+
 void LookupScreen::Timer1Timer()
 {
     const QStringList *values = lookUp(m_table, m_list->currentText());

@@ -25,6 +25,7 @@ public:
     // The facts shown, one per line, each after its row caption where the
     // screen has them.
     QString answer() const override;
+    bool computes() const override { return false; }
 
 public slots:
     // Shows the facts of the list's current text; a text that matches no
@@ -36,6 +37,7 @@ protected:
     LookupScreen(const char *name, const calc::Context &context);
 
     bool event(QEvent *event) override;
+    QStringList helpLines() const override;
 
 private:
     const FactTable &m_table;

@@ -113,6 +113,7 @@ void TForm13::Button2Click()
         if (Chart1)
             Chart1->plot(outcome.plot->first, outcome.plot->second);
     }
+    setSolution(outcome.steps, outcome.faults);
     for (const QString &text : outcome.messages)
         message(text);
 }

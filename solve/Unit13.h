@@ -45,6 +45,10 @@ public slots:
     // "График >>": narrow to wide and back.
     void Button3Click();
 
+protected:
+    QString solutionTitle() const override { return windowTitle(); }
+    QStringList solutionFormula() const override { return solve::kSystemNotation; }
+
 private:
     bool m_wide = false;
     std::optional<solve::SystemPlot> m_plot;

@@ -101,7 +101,10 @@ void TForm40::Button7Click() { perform(fractions::reduceSecond(m_values)); }
 void TForm40::operate(fractions::Operation operation)
 {
     const fractions::Inputs inputs{Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text()};
-    perform(fractions::click(m_values, operation, inputs, separator()));
+    fractions::Worked worked;
+    const fractions::Effects effects = fractions::click(m_values, operation, inputs, separator(), worked);
+    perform(effects);
+    setSolution(worked.steps, worked.faults, worked.notes);
 }
 
 void TForm40::perform(const fractions::Effects &effects)

@@ -25,6 +25,11 @@ public:
     // The result as a fraction, "5/6"; empty before the first one.
     QString answer() const override;
 
+protected:
+    QString solutionTitle() const override { return Label12->text(); }
+    QStringList solutionFormula() const override { return fractions::notation(); }
+    QStringList resultLines() const override { return {answer()}; }
+
 public slots:
     void Button1Click();  // "Сложить"
     void Button2Click();  // "Вычесть"

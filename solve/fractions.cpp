@@ -3,7 +3,9 @@
 #include "qtnumbers.h"
 #include "texts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace fractions {
 
@@ -93,6 +95,117 @@ void combine(Values &values, Operation operation)
         values.ad = product(values.d1, values.n2);
         break;
     }
+}
+
+namespace {
+
+const QChar kMinus(0x2212);
+
+// A whole working value as the solution writes it.
+QString whole(double value, QChar separator) { return calc::stepNumber(value, separator); }
+// The same as a factor after an operator: in parentheses when negative.
+QString factor(double value, QChar separator) { return calc::stepOperand(value, separator); }
+QString fraction(double n, double d, QChar separator) { return whole(n, separator) + u'/' + whole(d, separator); }
+
+long long greatestDivisor(long long a, long long b)
+{
+    a = a < 0 ? -a : a;
+    b = b < 0 ? -b : b;
+    while (b != 0) {
+        const long long r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+// Which texts are not whole numbers, and which denominators are 0.
+std::vector<calc::FieldFault> faultsOf(const Inputs &inputs, QChar separator)
+{
+    std::vector<calc::FieldFault> faults;
+    const std::tuple<const QString *, const char *, const char *, bool> fields[] = {{&inputs.n1, "Edit1", "a", false},
+                                                                                    {&inputs.d1, "Edit2", "b", true},
+                                                                                    {&inputs.n2, "Edit3", "c", false},
+                                                                                    {&inputs.d2, "Edit4", "d", true}};
+    for (const auto &[text, field, letter, denominator] : fields) {
+        if (const auto fault = calc::numberFault(*text, calc::InputKind::Whole, separator))
+            faults.push_back({QLatin1String(field), QLatin1String(letter), *text, *fault});
+        else if (denominator && calc::StrToInt(*text) == 0)
+            faults.push_back({QLatin1String(field), QLatin1String(letter), *text, calc::kZeroDenominator});
+    }
+    return faults;
+}
+
+}  // namespace
+
+QStringList notation()
+{
+    return {QStringLiteral("a/b + c/d = (a·d + c·b) / (b·d)"), QStringLiteral("a/b − c/d = (a·d − c·b) / (b·d)"),
+            QStringLiteral("a/b · c/d = (a·c) / (b·d)"), QStringLiteral("a/b / c/d = (a·d) / (b·c)")};
+}
+
+Effects click(Values &values, Operation operation, const Inputs &inputs, QChar decimalSeparator, Worked &worked)
+{
+    worked = {};
+    worked.faults = faultsOf(inputs, decimalSeparator);
+    Effects effects = click(values, operation, inputs, decimalSeparator);
+    const bool failed = std::any_of(effects.begin(), effects.end(),
+                                    [](const Effect &effect) { return std::holds_alternative<Message>(effect); });
+    if (failed && !worked.faults.empty())
+        return effects;
+    if (failed) {
+        // A value beyond the whole numbers the program reduces.
+        worked.steps << QStringLiteral("Число вышло за пределы допустимого диапазона.");
+        return effects;
+    }
+    const QChar s = decimalSeparator;
+    // The inputs as read, and as the program reduced them.
+    const double read[4] = {double(*calc::StrToInt(inputs.n1)), double(*calc::StrToInt(inputs.d1)),
+                            double(*calc::StrToInt(inputs.n2)), double(*calc::StrToInt(inputs.d2))};
+    if (read[0] != values.n1 || read[1] != values.d1)
+        worked.steps << fraction(read[0], read[1], s) + QStringLiteral(" = ") + fraction(values.n1, values.d1, s);
+    if (read[2] != values.n2 || read[3] != values.d2)
+        worked.steps << fraction(read[2], read[3], s) + QStringLiteral(" = ") + fraction(values.n2, values.d2, s);
+
+    // The result before the program reduced it: the one shown first.
+    const Shown &unreduced = std::get<Shown>(effects[effects.size() - 2]);
+    const QString first = fraction(values.n1, values.d1, s), second = fraction(values.n2, values.d2, s);
+    const QString n1 = factor(values.n1, s), d1 = factor(values.d1, s), n2 = factor(values.n2, s),
+                  d2 = factor(values.d2, s);
+    QString combined;
+    switch (operation) {
+    case Operation::Add:
+    case Operation::Subtract: {
+        const QString sign = operation == Operation::Add ? QStringLiteral(" + ") : QStringLiteral(" − ");
+        if (values.d1 == values.d2)
+            combined = first + sign + second + QStringLiteral(" = (") + whole(values.n1, s) + sign + n2 +
+                       QStringLiteral(") / ") + d1;
+        else
+            combined = first + sign + second + QStringLiteral(" = (") + whole(values.n1, s) + u'·' + d2 + sign + n2 +
+                       u'·' + d1 + QStringLiteral(") / (") + whole(values.d1, s) + u'·' + d2 + u')';
+        break;
+    }
+    case Operation::Multiply:
+        combined = first + QStringLiteral(" · ") + second + QStringLiteral(" = (") + whole(values.n1, s) + u'·' + n2 +
+                   QStringLiteral(") / (") + whole(values.d1, s) + u'·' + d2 + u')';
+        break;
+    case Operation::Divide:
+        combined = first + QStringLiteral(" / ") + second + QStringLiteral(" = (") + whole(values.n1, s) + u'·' + d2 +
+                   QStringLiteral(") / (") + whole(values.d1, s) + u'·' + n2 + u')';
+        break;
+    }
+    const QString unreducedText = unreduced.numerator + u'/' + unreduced.denominator;
+    worked.steps << combined + QStringLiteral(" = ") + QString(unreducedText).replace(u'-', kMinus);
+    const QString reduced = fraction(values.an, values.ad, s);
+    if (reduced != QString(unreducedText).replace(u'-', kMinus))
+        worked.steps << QString(unreducedText).replace(u'-', kMinus) + QStringLiteral(" = ") + reduced;
+    // The program reduces by 5, 3 and 2 only; a common factor may be left.
+    const long long divisor = greatestDivisor((long long)values.an, (long long)values.ad);
+    if (divisor > 1 && values.an == std::trunc(values.an) && values.ad == std::trunc(values.ad))
+        worked.notes << QStringLiteral("Дробь можно сократить ещё: ") + reduced + QStringLiteral(" = ") +
+                            fraction(values.an / double(divisor), values.ad / double(divisor), s) +
+                            QStringLiteral(" (НОД = ") + QString::number(divisor) + QStringLiteral(").");
+    return effects;
 }
 
 Effects click(Values &values, Operation operation, const Inputs &inputs, QChar decimalSeparator)

@@ -4,6 +4,8 @@
 // click shows the unreduced result before the reduced one. No widgets.
 #pragma once
 
+#include "steps.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -79,5 +81,18 @@ void combine(Values &values, Operation operation);
 // reduced. A text that is not a whole number, or a zero denominator, ends
 // the click with the message.
 Effects click(Values &values, Operation operation, const Inputs &inputs, QChar decimalSeparator);
+
+// The worked solution of a click, and the fields that were wrong.
+struct Worked {
+    QStringList steps;
+    // What follows the result: a common factor the program's reduction left.
+    QStringList notes;
+    std::vector<calc::FieldFault> faults;
+};
+// The same click, writing its worked solution into `worked`.
+Effects click(Values &values, Operation operation, const Inputs &inputs, QChar decimalSeparator, Worked &worked);
+
+// The four operations as a school book writes them.
+QStringList notation();
 
 }  // namespace fractions

@@ -30,7 +30,7 @@ Result difference(std::span<const double> x)
 {
     const long double ai = x[0], i = x[1], aj = x[2], j = x[3];
     if (i == j)
-        return Refusal{calc::kInvalidValue, false};
+        return Refusal{calc::kInvalidValue, false, 3, QStringLiteral("индексы чисел не должны совпадать")};
     return value((aj - ai) / (j - i));
 }
 
@@ -64,7 +64,7 @@ Result geometricSumOfEnds(std::span<const double> x)
 {
     const long double b1 = x[0], q = x[1], bn = x[2];
     if (q == 1)
-        return Refusal{kQIsOne};
+        return Refusal{kQIsOne, true, 1, QStringLiteral("q не должно быть равно единице")};
     return value((bn * q - b1) / (q - 1));
 }
 
@@ -72,7 +72,7 @@ Result geometricSumOfTerms(std::span<const double> x)
 {
     const long double b1 = x[0], q = x[1], n = x[2];
     if (q == 1)
-        return Refusal{kQIsOne};
+        return Refusal{kQIsOne, true, 1, QStringLiteral("q не должно быть равно единице")};
     return value((power(q, n) - 1) * b1 / (q - 1));
 }
 
@@ -80,7 +80,7 @@ Result infiniteSum(std::span<const double> x)
 {
     const long double b1 = x[0], q = x[1];
     if (!(std::fabs(q) < 1))
-        return Refusal{kQNotBelowOne};
+        return Refusal{kQNotBelowOne, true, 1, QStringLiteral("|q| должен быть меньше 1")};
     return value(b1 / (1 - q));
 }
 
@@ -104,28 +104,40 @@ Screen buildArithmetic()
              std::nullopt,
              {"Edit1", "Edit2", "Edit3", "Edit4"},
              difference,
-             QStringLiteral("Ответ: d = ")},
+             QStringLiteral("Ответ: d = "),
+             {"ai", "i", "aj", "j"},
+             QStringLiteral("d = (aj − ai) / (j − i)"),
+             QStringLiteral("d = ({2} − [0]) / ({3} − [1])")},
             {kTermItem,
              {"Edit5", "Edit6", "Edit7", "Label5", "Label8", "Label9", "Label10"},
              twoTerms + QStringList{"Label13", "Label14"},
              std::nullopt,
              {"Edit5", "Edit7", "Edit6"},
              arithmeticTerm,
-             kAnswer},
+             kAnswer,
+             {"a1", "d", "n"},
+             QStringLiteral("an = a1 + (n − 1)·d"),
+             QStringLiteral("an = {0} + ({2} − 1)·[1]")},
             {kSum1Item,
              {"Edit5", "Edit6", "Edit7", "Label5", "Label8", "Label13", "Label14", "Label10"},
              QStringList{"Label9"} + twoTerms,
              std::nullopt,
              {"Edit5", "Edit7", "Edit6"},
              arithmeticSumOfEnds,
-             kSumAnswer},
+             kSumAnswer,
+             {"a1", "an", "n"},
+             QStringLiteral("Sn = (a1 + an)·n / 2"),
+             QStringLiteral("Sn = ({0} + [1])·[2] / 2")},
             {kSum2Item,
              {"Edit5", "Edit6", "Edit7", "Label5", "Label8", "Label10", "Label9"},
              QStringList{"Label13", "Label14"} + twoTerms,
              std::nullopt,
              {"Edit5", "Edit7", "Edit6"},
              arithmeticSumOfTerms,
-             kSumAnswer},
+             kSumAnswer,
+             {"a1", "d", "n"},
+             QStringLiteral("Sn = (2·a1 + (n − 1)·d)·n / 2"),
+             QStringLiteral("Sn = (2·[0] + ({2} − 1)·[1])·[2] / 2")},
         },
         100'000'000,
     };
@@ -143,28 +155,40 @@ Screen buildGeometric()
              std::nullopt,
              {"Edit5", "Edit1", "Edit2"},
              geometricTerm,
-             kAnswer},
+             kAnswer,
+             {"b1", "q", "n"},
+             QStringLiteral("bn = b1·q^(n − 1)"),
+             QStringLiteral("bn = {0}·[1]^({2} − 1)")},
             {kSum1Item,
              {"Label14", "Label2", "Label8", "Label5", "Label13", "Edit2"},
              {"Label3"},
              std::nullopt,
              {"Edit5", "Edit1", "Edit2"},
              geometricSumOfEnds,
-             kAnswer},
+             kAnswer,
+             {"b1", "q", "bn"},
+             QStringLiteral("Sn = (bn·q − b1) / (q − 1)"),
+             QStringLiteral("Sn = ({2}·[1] − [0]) / ({1} − 1)")},
             {kSum2Item,
              {"Label14", "Label2", "Label8", "Label3", "Edit2"},
              {"Label5", "Label13"},
              std::nullopt,
              {"Edit5", "Edit1", "Edit2"},
              geometricSumOfTerms,
-             kAnswer},
+             kAnswer,
+             {"b1", "q", "n"},
+             QStringLiteral("Sn = b1·(q^n − 1) / (q − 1)"),
+             QStringLiteral("Sn = {0}·([1]^[2] − 1) / ({1} − 1)")},
             {QStringLiteral("Сумма бесконечной геометр. прог. при  | q | < 1"),
              {"Label14", "Label2", "Label8"},
              {"Edit2", "Label3", "Label5", "Label13"},
              QStringLiteral("0,"),
              {"Edit5", "Edit1"},
              infiniteSum,
-             QStringLiteral("Ответ: S = ")},
+             QStringLiteral("Ответ: S = "),
+             {"b1", "q"},
+             QStringLiteral("S = b1 / (1 − q)"),
+             QStringLiteral("S = {0} / (1 − [1])")},
         },
         std::nullopt,
     };
@@ -196,20 +220,32 @@ const Mode *modeFor(const Screen &screen, const QString &item)
 Outcome click(const Screen &screen, const QString &item, const QHash<QString, QString> &fields, const QString &rounding,
               QChar decimalSeparator)
 {
-    const Outcome failed{{calc::kInvalidValue}, kUnknownAnswer};
-    const auto digits = calc::StrToInt(rounding);
-    if (!digits || (screen.roundingLimit && *digits >= *screen.roundingLimit))
-        return failed;
-
+    Outcome failed{{calc::kInvalidValue}, kUnknownAnswer};
     const Mode *mode = modeFor(screen, item);
+    // Every field that is wrong, for the worked solution.
+    if (mode)
+        for (qsizetype k = 0; k < mode->inputs.size(); ++k) {
+            const QString &text = fields.value(mode->inputs[k]);
+            if (const auto fault = calc::numberFault(text, calc::InputKind::Real, decimalSeparator))
+                failed.faults.push_back({mode->inputs[k], mode->letters.value(k), text, *fault});
+        }
+    const auto digits = calc::StrToInt(rounding);
+    if (!digits || (screen.roundingLimit && *digits >= *screen.roundingLimit)) {
+        failed.faults.push_back(
+            {QString(), calc::kRoundingName, rounding,
+             digits ? calc::kOutOfRange : *calc::numberFault(rounding, calc::InputKind::Whole, decimalSeparator)});
+        return failed;
+    }
     if (!mode)
         return {};
     std::vector<double> inputs;
+    QStringList typed;
     for (const QString &field : mode->inputs) {
         const auto x = calc::StrToFloat(fields.value(field), decimalSeparator);
         if (!x)
             return failed;
         inputs.push_back(*x);
+        typed << fields.value(field);
     }
 
     const Result result = mode->formula(inputs);
@@ -217,11 +253,14 @@ Outcome click(const Screen &screen, const QString &item, const QHash<QString, QS
         Outcome outcome{{refusal->message}, std::nullopt};
         if (refusal->unknownAnswer)
             outcome.answer = kUnknownAnswer;
+        const int k = refusal->input;
+        outcome.faults.push_back({mode->inputs.value(k), mode->letters.value(k), typed.value(k), refusal->reason});
         return outcome;
     }
     Outcome outcome;
     outcome.number = calc::FloatToStrF(std::get<double>(result), *digits, decimalSeparator);
     outcome.answer = mode->prefix + outcome.number;
+    outcome.steps = calc::written(mode->substitution)({typed, inputs, std::get<double>(result), decimalSeparator});
     return outcome;
 }
 

@@ -25,6 +25,9 @@ namespace progressions {
 struct Refusal {
     QString message;
     bool unknownAnswer = true;
+    // The input the refusal is about, and why, for the worked solution.
+    int input = 0;
+    QString reason = {};
 };
 
 // A formula's outcome: the value (stored as a double), or a refusal.
@@ -41,6 +44,12 @@ struct Mode {
     QStringList inputs;            // the fields read by a click, in order
     Formula formula;
     QString prefix;  // put before the answer number
+    // The inputs' names in the formula, the formula as a school book writes
+    // it, and the formula with the values put in ("{k}" and "[k]" as
+    // calc::substitute reads them).
+    QStringList letters = {};
+    QString notation = {};
+    QString substitution = {};
 };
 
 struct Screen {

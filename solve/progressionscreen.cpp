@@ -64,11 +64,19 @@ ProgressionScreen::ProgressionScreen(const char *name, const calc::Context &cont
         first->setFocus();  // typing starts in the first field
 }
 
+QStringList ProgressionScreen::solutionFormula() const
+{
+    const Mode *mode = modeFor(m_record, RzComboBox1->currentText());
+    return mode ? QStringList{mode->notation} : QStringList();
+}
+
 void ProgressionScreen::RzComboBox1Change()
 {
     const Mode *mode = modeFor(m_record, RzComboBox1->currentText());
     if (!mode)
         return;
+    // Another mode, another formula: the last computation's solution goes.
+    resetSolution();
     for (const QString &name : mode->shown)
         if (auto *widget = findChild<QWidget *>(name, Qt::FindDirectChildrenOnly))
             widget->setVisible(true);

@@ -44,6 +44,8 @@ protected:
     // The screen of the progression whose record and layout are registered under `name`.
     ProgressionScreen(const char *name, const calc::Context &context);
 
+    QStringList solutionFormula() const override;
+
 private:
     const progressions::Screen &m_record;
 };

@@ -4,12 +4,15 @@
 // verdict, the answer lines and the two lines of the chart. No widgets.
 #pragma once
 
+#include "steps.h"
+
 #include <QPointF>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace solve {
 
@@ -38,7 +41,13 @@ struct SystemOutcome {
     std::optional<QString> xLine;
     std::optional<QString> yLine;
     std::optional<SystemPlot> plot;
+    // The worked solution, and the fields that were wrong.
+    QStringList steps;
+    std::vector<calc::FieldFault> faults;
 };
+
+// The system as a school book writes it.
+inline const QStringList kSystemNotation = {QStringLiteral("a1·X + b1·Y = c1"), QStringLiteral("a2·X + b2·Y = c2")};
 
 SystemOutcome linearSystem(const SystemRequest &request, QChar decimalSeparator);
 

@@ -300,7 +300,8 @@ void TestAccess::answerLineMenuCopies()
     askForMenu(line);
     auto *menu = line->findChild<QMenu *>();
     QVERIFY(menu);
-    QCOMPARE(menu->actions().size(), 1);
+    // "Копировать ответ", then "Ход решения (F1)".
+    QCOMPARE(menu->actions().size(), 2);
     QAction *copy = menu->actions().front();
     QCOMPARE(copy->text(), QStringLiteral("Копировать ответ"));
     QVERIFY(!copy->isEnabled());

@@ -1,5 +1,7 @@
 #include "constants.h"
 
+#include "regularfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -123,7 +125,7 @@ bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'-' || c == u'_'
 
 QString refusal(const QString &name, const QString &reason)
 {
-    return u"Не удаётся открыть файл \"%1\": %2."_s.arg(name, reason);
+    return files::withReason(u"Не удаётся открыть файл \"%1\""_s.arg(files::displayName(name)), reason);
 }
 
 }  // namespace
@@ -215,7 +217,8 @@ RichText checkRichText(const QByteArray &bytes, const QString &name)
         return {{}, refusal(name, u"файл больше %1 КБ"_s.arg(kMaxDataFileBytes / 1024))};
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
-    if (decoder.hasError())
+    // A NUL is no character of a text: the text after it would be lost.
+    if (decoder.hasError() || text.contains(QChar(u'\0')))
         return {{}, refusal(name, u"текст не в кодировке UTF-8"_s)};
     if (nestingDepth(text, kMaxNesting) > kMaxNesting)
         return {{}, refusal(name, u"разметка вложена глубже %1 уровней"_s.arg(kMaxNesting))};
@@ -226,24 +229,19 @@ RichText checkRichText(const QByteArray &bytes, const QString &name)
 
 RichText readRichText(const QString &path, const QString &name)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {{}, refusal(name, u"файл не найден"_s)};
-    if (!info.isFile())
-        return {{}, refusal(name, u"это не обычный файл"_s)};
-    if (info.size() > kMaxDataFileBytes)
+    const files::Contents contents = files::readRegularFile(path, kMaxDataFileBytes);
+    switch (contents.problem) {
+    case files::Problem::None:
+        break;
+    case files::Problem::TooLarge:
         return {{}, refusal(name, u"файл больше %1 КБ"_s.arg(kMaxDataFileBytes / 1024))};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QString reason =
-            file.error() == QFileDevice::PermissionsError ? u"нет прав на чтение"_s : file.errorString();
-        return {{}, refusal(name, reason)};
+    default:
+        return {{}, refusal(name, contents.error)};
     }
-    // One byte past the limit is enough to tell a file that grew meanwhile.
-    const QByteArray bytes = file.read(kMaxDataFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {{}, refusal(name, u"ошибка чтения (%1)"_s.arg(file.errorString()))};
-    return checkRichText(bytes, name);
+    RichText text = checkRichText(contents.bytes, name);
+    if (text.ok())
+        text.folder = QFileInfo(path).absolutePath();
+    return text;
 }
 
 RichText loadConstant(int position, const QStringList &folders)

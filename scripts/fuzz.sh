@@ -12,11 +12,13 @@ cmake --build "$build" -j2
 for target in "$build"/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
-  seeds="$root/fuzz/seeds/${name#fuzz_}"
+  seeds=("$root/fuzz/seeds/${name#fuzz_}")
+  # The pages of the constants screen also start from the 64 shipped ones.
+  [ "$name" != fuzz_pages ] || seeds+=("$root/reference/data")
   corpus=$(mktemp -d)
   echo "fuzzing $name for ${seconds}s"
   if ! "$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=0 \
-      -artifact_prefix="$build/$name-" "$corpus" "$seeds" 2>"$build/$name.log"; then
+      -artifact_prefix="$build/$name-" "$corpus" "${seeds[@]}" 2>"$build/$name.log"; then
     tail -n 40 "$build/$name.log"
     rm -rf "$corpus"
     echo "$name found a fault"

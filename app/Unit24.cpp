@@ -79,7 +79,7 @@ TOpenPictureDialog::TOpenPictureDialog(QWidget *parent) : QFileDialog(parent)
 
 void TOpenPictureDialog::showPreview(const QString &path)
 {
-    const pictures::Picture picture = pictures::loadPictureFile(path);
+    const pictures::Picture picture = pictures::loadPictureFile(files::chosenName(path));
     if (!picture.ok()) {
         m_preview->clear();
         return;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +55,14 @@ qint64 statusKiB(const QByteArray &name)
         if (line.startsWith(name + ':'))
             return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
     return -1;
+}
+
+// The processor time this thread has taken so far.
+qint64 threadMilliseconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 void putLittleEndian(QByteArray &bytes, int offset, quint32 value)
@@ -257,16 +266,17 @@ void TestPictures::progressiveWorkIsBounded()
 {
     QFETCH(QString, path);
     QFETCH(bool, loads);
-    QElapsedTimer timer;
-    timer.start();
+    // The work is timed by the processor time it takes, which other
+    // programs running beside the test do not lengthen.
+    const qint64 before = threadMilliseconds();
     const pictures::Picture picture = pictures::loadPictureFile(path);
-    const qint64 taken = timer.elapsed();
+    const qint64 taken = threadMilliseconds() - before;
     qInfo("%s: %lld ms, %s", qPrintable(QFileInfo(path).fileName()), taken,
           picture.ok() ? "loaded" : qPrintable(picture.error));
     QCOMPARE(picture.ok(), loads);
     if (!loads)
         QVERIFY2(picture.error.contains(QStringLiteral("слишком много проходов")), qPrintable(picture.error));
-    QVERIFY2(taken < 1500, qPrintable(QStringLiteral("%1 ms").arg(taken)));
+    QVERIFY2(taken < 1200, qPrintable(QStringLiteral("%1 ms").arg(taken)));
     QFile::remove(path);
 }
 

@@ -593,6 +593,8 @@ void TestReferenceScreens::constantsPagesOpenNothingOutsideData()
     OpenWatch watch(outside, outside + u"/x.jpg"_s);
     QVERIFY(support::showActive(Form38));
     Form38->ListBox1->scrollToTop();
+    QStringList shown;
+    QList<QSize> pictures;  // as the pages hold them: a transparent point for what was left out
     for (int k = 0; k < pages.size(); ++k) {
         QElapsedTimer timer;
         timer.start();
@@ -601,12 +603,18 @@ void TestReferenceScreens::constantsPagesOpenNothingOutsideData()
         QCoreApplication::processEvents();
         qInfo("page %d shown in %lld ms", k + 1, qint64(timer.elapsed()));
         QVERIFY(timer.elapsed() < 2000);
-        QCOMPARE(Form38->RichEdit1->toPlainText(), pages[k].second);
-        if (pages[k].second.endsWith(QChar(QChar::ObjectReplacementCharacter)))
-            QCOMPARE(pagePicture(Form38->RichEdit1).size(), k + 1 == pages.size() ? QSize(30, 20) : QSize(1, 1));
+        shown << Form38->RichEdit1->toPlainText();
+        pictures << pagePicture(Form38->RichEdit1).size();
     }
+    const QStringList opened = watch.opened();
+    qInfo("opened outside DATA: %s", qPrintable(opened.join(u' ')));
+    QCOMPARE(opened, QStringList());
     QVERIFY(m_messages.isEmpty());
-    QCOMPARE(watch.opened(), QStringList());
+    QStringList texts;
+    for (const auto &page : pages)
+        texts << page.second;
+    QCOMPARE(shown, texts);
+    QCOMPARE(pictures, (QList<QSize>{{1, 1}, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {30, 20}}));
     Form38->ListBox1->clearSelection();
     support::hideScreen(Form38);
 }

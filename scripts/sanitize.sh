@@ -20,18 +20,22 @@ cmake --build "$build" -j2
 # runtime, which is told not to mind.
 cc -shared -fPIC -O2 -o "$build/keep_gl_driver.so" "$root/scripts/keep_gl_driver.c" -ldl
 
-# Every process writes what it finds to a file of its own there.
+# Every process writes what AddressSanitizer and LeakSanitizer find to a
+# file of its own there. UndefinedBehaviorSanitizer writes to the standard
+# error, which the tests' log keeps, and ends the process.
 reports="$build/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
 export ASAN_OPTIONS="log_path=$reports/asan:detect_leaks=1:halt_on_error=1:verify_asan_link_order=0"
-export UBSAN_OPTIONS="log_path=$reports/ubsan:print_stacktrace=1:halt_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 status=0
 xvfb-run -a -s "-screen 0 1280x1024x24" env LD_PRELOAD="$build/keep_gl_driver.so" \
   ctest --test-dir "$build" --output-on-failure --timeout 600 || status=$?
-if compgen -G "$reports/*" >/dev/null; then
-  cat "$reports"/*
+log="$build/Testing/Temporary/LastTest.log"
+if compgen -G "$reports/*" >/dev/null || grep -q -E 'runtime error:|ERROR: [A-Za-z]+Sanitizer' "$log"; then
+  cat "$reports"/* 2>/dev/null || true
+  grep -E -A20 'runtime error:|ERROR: [A-Za-z]+Sanitizer' "$log" || true
   echo "the sanitizers reported faults"
   exit 1
 fi

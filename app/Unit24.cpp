@@ -7,6 +7,8 @@
 #include "pictures.h"
 #include "placement.h"
 #include "windowframe.h"
+#include "regularfile.h"
+#include "settingsstore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -79,7 +81,7 @@ TOpenPictureDialog::TOpenPictureDialog(QWidget *parent) : QFileDialog(parent)
 
 void TOpenPictureDialog::showPreview(const QString &path)
 {
-    const pictures::Picture picture = pictures::loadPictureFile(path);
+    const pictures::Picture picture = pictures::loadPictureFile(files::chosenName(path));
     if (!picture.ok()) {
         m_preview->clear();
         return;
@@ -252,15 +254,24 @@ void TForm24::Button1Click()
 {
     TOpenPictureDialog *dialog = openPictureDialog();
     if (!m_pictureFileName.isEmpty())
-        dialog->selectFile(m_pictureFileName);
+        dialog->selectFile(files::displayName(m_pictureFileName));
     dialog->open();
 }
 
 void TForm24::OpenPictureDialog1CanClose(const QString &fileName, bool &canClose)
 {
-    canClose = loadPreviewFile(fileName);
+    // A dialog shows each byte of a name that is not UTF-8 as U+FFFD: the
+    // real file's name is found again, so that any file can be chosen.
+    const QString name = files::chosenName(fileName);
+    // A name the store cannot hold would be lost at exit: refused now.
+    if (!store::pictureNameFits(name)) {
+        m_context.showMessage(store::pictureNameTooLongMessage(name));
+        canClose = false;
+        return;
+    }
+    canClose = loadPreviewFile(name);
     if (canClose) {
-        m_pictureFileName = fileName;
+        m_pictureFileName = name;
         m_customBackground = 1;
     }
 }

@@ -8,6 +8,7 @@
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 #include <jpeglib.h>
@@ -21,18 +22,18 @@ Picture failure(const QString &reason) { return {QImage(), reason}; }
 
 // ---- JPEG -----------------------------------------------------------------
 
-enum class JpegError { None, Library, TooLarge, TooManyScans, Truncated, OutOfMemory };
+enum class JpegError { None, Library, NotJpeg, Unsupported, TooLarge, TooManyScans, Truncated, OutOfMemory };
 
 struct JpegErrorManager {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
     JpegError error;
-    char message[JMSG_LENGTH_MAX];
 };
 
 struct JpegProgress {
     jpeg_progress_mgr pub;
-    JpegErrorManager *errors;
+    int countedScan;      // the last scan whose blocks are counted
+    std::int64_t blocks;  // blocks of all the scans begun so far
 };
 
 // Where the decoder writes its rows: the caller's picture, made by
@@ -50,23 +51,44 @@ struct JpegOutput {
     std::longjmp(errors->jump, 1);
 }
 
-[[noreturn]] void onError(j_common_ptr info)
+// The library's error, as one of the cases a message tells in Russian.
+JpegError classify(int code)
 {
-    auto *errors = reinterpret_cast<JpegErrorManager *>(info->err);
-    info->err->format_message(info, errors->message);
-    fail(info, JpegError::Library);
+    switch (code) {
+    case JERR_NO_SOI:
+        return JpegError::NotJpeg;
+    case JERR_INPUT_EMPTY:
+    case JERR_INPUT_EOF:
+        return JpegError::Truncated;
+    case JERR_SOF_UNSUPPORTED:
+    case JERR_BAD_PRECISION:
+    case JERR_ARITH_NOTIMPL:
+    case JERR_NOTIMPL:
+    case JERR_NOT_COMPILED:
+    case JERR_CONVERSION_NOTIMPL:
+    case JERR_COMPONENT_COUNT:
+        return JpegError::Unsupported;
+    case JERR_IMAGE_TOO_BIG:
+    case JERR_WIDTH_OVERFLOW:
+        return JpegError::TooLarge;
+    case JERR_OUT_OF_MEMORY:
+        return JpegError::OutOfMemory;
+    default:
+        return JpegError::Library;
+    }
 }
+
+[[noreturn]] void onError(j_common_ptr info) { fail(info, classify(info->err->msg_code)); }
 
 void onMessage(j_common_ptr info, int level)
 {
     // A warning about data ending early means the file is truncated.
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) {
-        auto *errors = reinterpret_cast<JpegErrorManager *>(info->err);
-        info->err->format_message(info, errors->message);
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
         fail(info, JpegError::Truncated);
-    }
 }
 
+// Called before each piece of input is decoded, so also as each scan
+// begins, once the scan's components are set up.
 void onProgress(j_common_ptr info)
 {
     if (!info->is_decompressor)
@@ -74,6 +96,14 @@ void onProgress(j_common_ptr info)
     const auto *decompress = reinterpret_cast<j_decompress_ptr>(info);
     if (decompress->input_scan_number > kMaxScans)
         fail(info, JpegError::TooManyScans);
+    auto *progress = reinterpret_cast<JpegProgress *>(info->progress);
+    if (decompress->input_scan_number != progress->countedScan) {
+        progress->countedScan = decompress->input_scan_number;
+        progress->blocks += std::int64_t(decompress->MCUs_per_row) * decompress->MCU_rows_in_scan *
+                            std::max(decompress->blocks_in_MCU, 1);
+        if (progress->blocks > kMaxScanBlocks)
+            fail(info, JpegError::TooManyScans);
+    }
 }
 
 void cmykToRgb32(unsigned char *row, int width, bool inverted)
@@ -95,7 +125,7 @@ void cmykToRgb32(unsigned char *row, int width, bool inverted)
 
 // Every libjpeg call is here. Returns the error; on success the picture
 // made by out->allocate holds the pixels.
-JpegError decodeJpegRaw(const unsigned char *data, unsigned long size, const JpegOutput *out, char *message)
+JpegError decodeJpegRaw(const unsigned char *data, unsigned long size, const JpegOutput *out)
 {
     jpeg_decompress_struct info;
     JpegErrorManager errors;
@@ -106,17 +136,16 @@ JpegError decodeJpegRaw(const unsigned char *data, unsigned long size, const Jpe
     errors.pub.error_exit = onError;
     errors.pub.emit_message = onMessage;
     errors.error = JpegError::None;
-    errors.message[0] = '\0';
 
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
-        std::memcpy(message, errors.message, JMSG_LENGTH_MAX);
         return errors.error;
     }
 
     jpeg_create_decompress(&info);
     progress.pub.progress_monitor = onProgress;
-    progress.errors = &errors;
+    progress.countedScan = 0;
+    progress.blocks = 0;
     info.progress = &progress.pub;
     jpeg_mem_src(&info, data, size);
     jpeg_read_header(&info, TRUE);
@@ -212,12 +241,15 @@ Picture decodeJpeg(const QByteArray &data)
         return failure(QStringLiteral("файл пуст"));
     QImage image;
     const JpegOutput out{allocatePicture, &image};
-    char message[JMSG_LENGTH_MAX] = {};
     const JpegError error = decodeJpegRaw(reinterpret_cast<const unsigned char *>(data.constData()),
-                                          static_cast<unsigned long>(data.size()), &out, message);
+                                          static_cast<unsigned long>(data.size()), &out);
     switch (error) {
     case JpegError::None:
         return {image, {}};
+    case JpegError::NotJpeg:
+        return failure(QStringLiteral("это не JPEG"));
+    case JpegError::Unsupported:
+        return failure(QStringLiteral("этот вид JPEG не поддерживается"));
     case JpegError::TooLarge:
         return failure(QStringLiteral("рисунок слишком большой"));
     case JpegError::TooManyScans:
@@ -229,7 +261,8 @@ Picture decodeJpeg(const QByteArray &data)
     case JpegError::Library:
         break;
     }
-    return failure(QStringLiteral("файл повреждён или это не JPEG (%1)").arg(QString::fromLocal8Bit(message)));
+    // The library's own text is English: left out.
+    return failure(QStringLiteral("файл повреждён или это не JPEG"));
 }
 
 Picture decodeBmp(const QByteArray &data)
@@ -246,28 +279,38 @@ Picture decodeBmp(const QByteArray &data)
     reader.setAllocationLimit(128);
     QImage image = reader.read();
     if (image.isNull())
-        return failure(QStringLiteral("файл повреждён или это не BMP (%1)").arg(reader.errorString()));
+        return failure(QStringLiteral("файл повреждён или это не рисунок BMP"));
     return {image.convertToFormat(QImage::Format_RGB32), {}};
+}
+
+Picture decodePicture(const QByteArray &data)
+{
+    if (data.isEmpty())
+        return failure(QStringLiteral("файл пуст"));
+    if (data.startsWith("\xFF\xD8\xFF"))
+        return decodeJpeg(data);
+    if (data.startsWith("BM"))
+        return decodeBmp(data);
+    return failure(QStringLiteral("неизвестный вид рисунка: это не JPEG и не рисунок BMP"));
 }
 
 Picture loadPictureFile(const QString &path)
 {
     const QString lower = path.toLower();
-    const bool jpeg = lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".jpeg"));
-    const bool bmp = lower.endsWith(QLatin1String(".bmp"));
-    if (!jpeg && !bmp)
+    const bool offered = lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".jpeg")) ||
+                         lower.endsWith(QLatin1String(".bmp"));
+    if (!offered)
         return failure(QStringLiteral("неизвестный вид рисунка (нужен JPEG или BMP)"));
 
     const files::Contents contents = files::readRegularFile(path, kMaxFileBytes);
     if (!contents.ok())
         return failure(contents.error);
-    const QByteArray &data = contents.bytes;
-    return jpeg ? decodeJpeg(data) : decodeBmp(data);
+    return decodePicture(contents.bytes);
 }
 
 QString failureMessage(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Не удалось загрузить рисунок «%1»: %2.").arg(path, reason);
+    return files::withReason(QStringLiteral("Не удалось загрузить рисунок «%1»").arg(files::displayName(path)), reason);
 }
 
 }  // namespace pictures

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The store file this run could not read: it is not replaced at exit, so
+// that nothing the user had in it is lost.
+QString g_unreadStore;
+
 // The groups in the order the store keeps them.
 std::array<TRzGroup *, store::kGroupCount> storedGroups(const TForm1 &main)
 {
@@ -77,8 +81,24 @@ void loadWindowSettings(TForm1 &main, TForm24 &appearance, const calc::Context &
 {
     const QString path = settingsFile(context);
     store::removeLeftovers(path);
+    const store::StoreFile file = store::readStoreFile(path);
+    g_unreadStore.clear();
+    if (file.state == store::StoreFile::State::Unreadable) {
+        // Told once; the program runs on its defaults, greets no one, and
+        // leaves the file as it is at exit.
+        g_unreadStore = path;
+        main.keepReachable();
+        context.showMessage(store::readFailureMessage(path, file.reason));
+        return;
+    }
+    if (file.skippedLines > 0)
+        context.showMessage(store::skippedLinesMessage(path, file.skippedLines));
     WindowSettings target(main, appearance);
-    const store::LoadOutcome outcome = store::loadSettings(store::readStore(path), target);
+    const store::LoadOutcome outcome = store::loadSettings(file.values, target);
+    // A custom picture whose name was not there (a line too long, say)
+    // leaves the built-in picture in the preview: so it is saved.
+    if (appearance.customBackground() == 1 && appearance.pictureFileName().isEmpty())
+        appearance.setCustomBackground(0);
     main.keepReachable();
     if (outcome == store::LoadOutcome::FirstRun) {
         // In front of the main window, once that is on the screen.
@@ -94,6 +114,8 @@ void loadWindowSettings(TForm1 &main, TForm24 &appearance, const calc::Context &
 bool saveWindowSettings(const TForm1 &main, const TForm24 &appearance, const calc::Context &context)
 {
     const QString path = settingsFile(context);
+    if (!g_unreadStore.isEmpty() && g_unreadStore == path)
+        return false;  // the user was told at start
     const store::SaveOutcome outcome = store::saveSettings(path, windowSnapshot(main, appearance));
     if (!outcome.ok())
         context.showMessage(store::saveFailureMessage(path, outcome.error));

@@ -40,10 +40,13 @@ QString settingsFile(const calc::Context &context);
 
 // Loads the stored settings into the windows when the main window first
 // shows; on the first run `welcome` greets the user once the main window is
-// on the screen.
+// on the screen. A store file that is there but cannot be read is told to
+// the user, and the windows keep their defaults; so are lines too long to
+// be read.
 void loadWindowSettings(TForm1 &main, TForm24 &appearance, const calc::Context &context,
                         const std::function<void()> &welcome);
 
 // Saves them when the main window closes; false when the file could not be
-// written (the user is told).
+// written (the user is told), or when it was not written because it could
+// not be read at start.
 bool saveWindowSettings(const TForm1 &main, const TForm24 &appearance, const calc::Context &context);

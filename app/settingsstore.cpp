@@ -91,9 +91,13 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
+constexpr files::Access kWrite = files::Access::Write;
+
+SaveOutcome saveFailure(const QString &reason) { return {reason, true}; }
+
 // Replaces the file with `bytes` through a copy beside it, renamed over it
 // once complete. Returns the reason on failure.
-QString replaceFile(const QString &filePath, const QByteArray &bytes)
+SaveOutcome replaceFile(const QString &filePath, const QByteArray &bytes)
 {
     QString target = filePath;
     mode_t mode = newFileMode();
@@ -102,40 +106,47 @@ QString replaceFile(const QString &filePath, const QByteArray &bytes)
     const QByteArray name = QFile::encodeName(filePath);
     if (::stat(name.constData(), &status) == 0) {
         if (!S_ISREG(status.st_mode))
-            return files::notRegularReason();
+            return saveFailure(files::notRegularReason());
         // A link to a regular file: the file it names is replaced, the link stays.
         target = QFileInfo(filePath).canonicalFilePath();
         if (target.isEmpty())
-            return files::systemReason(ENOENT);
+            return saveFailure(files::systemReason(ENOENT, kWrite));
         mode = status.st_mode & 07777;
     } else if (errno != ENOENT) {
-        return files::systemReason(errno);
+        return saveFailure(files::systemReason(errno, kWrite));
     } else if (::lstat(name.constData(), &status) == 0) {
-        return files::notRegularReason();  // a link to nothing: where it points is not ours to create
+        return saveFailure(files::notRegularReason());  // a link to nothing: where it points is not ours to create
     }
 
     const QFileInfo info(target);
     if (!QDir().mkpath(info.absolutePath()))
-        return QStringLiteral("не удалось создать папку «%1»").arg(info.absolutePath());
+        return saveFailure(QStringLiteral("не удалось создать папку «%1»").arg(info.absolutePath()));
     QByteArray copy = QFile::encodeName(info.absolutePath() + QLatin1Char('/') + copyPrefix(info.fileName()) +
                                         QString::number(::getpid()) + QStringLiteral("-XXXXXX"));
     const int fd = ::mkostemp(copy.data(), O_CLOEXEC);
     if (fd < 0)
-        return files::systemReason(errno);
+        return saveFailure(files::systemReason(errno, kWrite));
 
     QString error;
+    bool failed = false;
     {
         const FileSizeSignalIgnored guard;
-        if (!writeAll(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
-            error = files::systemReason(errno);
+        if (!writeAll(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
+            error = files::systemReason(errno, kWrite);
+            failed = true;
+        }
     }
-    if (::close(fd) != 0 && error.isEmpty())
-        error = files::systemReason(errno);
-    if (error.isEmpty() && ::rename(copy.constData(), QFile::encodeName(target).constData()) != 0)
-        error = files::systemReason(errno);
-    if (!error.isEmpty()) {
+    if (::close(fd) != 0 && !failed) {
+        error = files::systemReason(errno, kWrite);
+        failed = true;
+    }
+    if (!failed && ::rename(copy.constData(), QFile::encodeName(target).constData()) != 0) {
+        error = files::systemReason(errno, kWrite);
+        failed = true;
+    }
+    if (failed) {
         ::unlink(copy.constData());
-        return error;
+        return saveFailure(error);
     }
     // The rename itself reaches the disk with the folder.
     const int folder = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -178,12 +189,60 @@ QString settingsFilePath()
            QStringLiteral("/kalkort/kalkort.conf");
 }
 
-StoredValues readStore(const QString &filePath)
+StoreFile readStoreFile(const QString &filePath)
 {
+    StoreFile file;
     const files::Contents contents = files::readRegularFile(filePath, kMaxFileBytes);
-    if (!contents.ok())
-        return {};
-    return parseSettingsText(contents.bytes);
+    file.reason = contents.error;
+    switch (contents.problem) {
+    case files::Problem::None: {
+        ParsedSettings parsed = parseSettings(contents.bytes);
+        file.state = StoreFile::State::Read;
+        file.values = std::move(parsed.values);
+        file.skippedLines = parsed.skippedLines;
+        break;
+    }
+    case files::Problem::Missing:
+        file.state = StoreFile::State::Missing;
+        break;
+    case files::Problem::NotRegular:
+    case files::Problem::TooLarge:
+        file.state = StoreFile::State::NotAStore;
+        break;
+    case files::Problem::System:
+        file.state = StoreFile::State::Unreadable;
+        break;
+    }
+    return file;
+}
+
+StoredValues readStore(const QString &filePath) { return readStoreFile(filePath).values; }
+
+QString readFailureMessage(const QString &filePath, const QString &reason)
+{
+    return files::withReason(QStringLiteral("Не удалось прочитать настройки из файла «%1»").arg(filePath), reason) +
+           QStringLiteral(" Программа работает с настройками по умолчанию и не будет перезаписывать этот файл.");
+}
+
+QString skippedLinesMessage(const QString &filePath, int lines)
+{
+    return QStringLiteral("В файле настроек «%1» пропущено строк длиннее %2 байт: %3. Значения из них не прочитаны.")
+        .arg(filePath)
+        .arg(kMaxLineBytes)
+        .arg(lines);
+}
+
+bool pictureNameFits(const QString &fileName)
+{
+    return settingsLine(kPictureFileName, fileName).size() <= kMaxLineBytes;
+}
+
+QString pictureNameTooLongMessage(const QString &fileName)
+{
+    return QStringLiteral("Рисунок «%1» нельзя выбрать: путь к нему слишком длинный, чтобы запомнить его в настройках "
+                          "(больше %2 байт).")
+        .arg(files::displayName(fileName))
+        .arg(kMaxLineBytes - settingsLine(kPictureFileName, QString()).size());
 }
 
 void removeLeftovers(const QString &filePath)
@@ -295,12 +354,12 @@ SaveOutcome saveSettings(const QString &filePath, const SettingsSnapshot &snapsh
         values.insert(kGroups[group], integerText(snapshot.groups[group] ? 1 : 0));
     values.insert(kHeight, integerText(snapshot.outerHeight));
     values.insert(kStretch, integerText(snapshot.stretch ? 1 : 2));
-    return {replaceFile(filePath, settingsText(values))};
+    return replaceFile(filePath, settingsText(values));
 }
 
 QString saveFailureMessage(const QString &filePath, const QString &reason)
 {
-    return QStringLiteral("Не удалось сохранить настройки в файл «%1»: %2.").arg(filePath, reason);
+    return files::withReason(QStringLiteral("Не удалось сохранить настройки в файл «%1»").arg(filePath), reason);
 }
 
 }  // namespace store

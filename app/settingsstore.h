@@ -24,10 +24,37 @@ inline constexpr qint64 kMaxFileBytes = 1024 * 1024;
 // The per-user settings file under the standard configuration folder.
 QString settingsFilePath();
 
-// The values in the store file. Unless the file is a regular file of at
-// most kMaxFileBytes there is no store, and no values: a FIFO, a device or a
+// What reading the store file found.
+struct StoreFile {
+    enum class State {
+        Read,        // a regular file of at most kMaxFileBytes, read
+        Missing,     // nothing under the name: a first run
+        NotAStore,   // a FIFO, a device, a directory or a file over kMaxFileBytes: no store
+        Unreadable,  // the name holds a file that could not be read (no permission, an input/output error...)
+    };
+    State state = State::Missing;
+    StoredValues values;
+    QString reason;        // why it was not read, in Russian; may be empty
+    int skippedLines = 0;  // lines over kMaxLineBytes that were left out
+};
+
+// Reads the store file. Unless the file is a regular file of at most
+// kMaxFileBytes there is no store, and no values: a FIFO, a device or a
 // directory under the name is never opened for reading.
+StoreFile readStoreFile(const QString &filePath);
+// Its values alone.
 StoredValues readStore(const QString &filePath);
+
+// What the user is told at start when the store file could not be read, and
+// when some of its lines were too long to be read.
+QString readFailureMessage(const QString &filePath, const QString &reason);
+QString skippedLinesMessage(const QString &filePath, int lines);
+
+// Whether a picture file name fits on a line of the store; one that does not
+// is refused when it is chosen, so that it is never stored only to be lost.
+bool pictureNameFits(const QString &fileName);
+// What the user is told when it does not.
+QString pictureNameTooLongMessage(const QString &fileName);
 
 // Removes the unfinished copies that saves killed half-way left beside the
 // file. Only files of this program's own naming whose saving process has
@@ -75,8 +102,9 @@ struct SettingsSnapshot {
 };
 
 struct SaveOutcome {
-    QString error;  // why nothing was saved; empty on success
-    bool ok() const { return error.isEmpty(); }
+    QString error;  // why nothing was saved, in Russian; empty on success, or for a reason without Russian text
+    bool failed = false;
+    bool ok() const { return !failed; }
 };
 
 // Writes the snapshot over the values already stored, keeping the others,

@@ -1,4 +1,5 @@
-// Any bytes as a JPEG and as a bitmap file.
+// Any bytes as a JPEG, as a bitmap file, and as a picture of the kind its
+// first bytes tell.
 #include "pictures.h"
 
 #include <cstdlib>
@@ -6,7 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-    for (const pictures::Picture &picture : {pictures::decodeJpeg(bytes), pictures::decodeBmp(bytes)}) {
+    for (const pictures::Picture &picture :
+         {pictures::decodeJpeg(bytes), pictures::decodeBmp(bytes), pictures::decodePicture(bytes)}) {
         // Either a picture within the limits or a reason, never both or neither.
         if (picture.ok() == !picture.error.isEmpty())
             std::abort();

@@ -1,4 +1,5 @@
 // Any bytes as a settings file, read and then loaded.
+#include "regularfile.h"
 #include "settingsformat.h"
 #include "settingsstore.h"
 
@@ -39,5 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         if (!it.key().contains(u'=') && again.value(it.key()) != it.value())
             std::abort();
+
+    // The bytes as a file name: stored and read back byte for byte.
+    const QByteArray name(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString decoded = files::decodeName(name);
+    if (files::encodeName(decoded) != name)
+        std::abort();
+    const QString key = QStringLiteral("PhonSvoiName1.6.1Pro");
+    const store::StoredValues stored = store::parseSettingsText(store::settingsText({{key, decoded}}));
+    if (store::settingsLine(key, decoded).size() <= store::kMaxLineBytes && stored.value(key) != decoded)
+        std::abort();
     return 0;
 }

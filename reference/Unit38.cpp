@@ -60,10 +60,16 @@ void TForm38::ListBox1Click()
     const int position = ListBox1->row(selected.first());
     const reference::RichText file = reference::loadConstant(position, reference::dataFolders());
     if (!file.ok()) {
+        // Never another constant's value beside this one's name.
+        if (position != m_shownPosition) {
+            RichEdit1->clearPage();
+            m_shownPosition = -1;
+        }
         message(file.error);
         return;
     }
-    RichEdit1->setHtml(file.text);
+    RichEdit1->showPage(file);
+    m_shownPosition = position;
 }
 
 bool TForm38::eventFilter(QObject *watched, QEvent *event)

@@ -41,7 +41,9 @@ public slots:
     // The caption tells how many constants the list holds.
     void FormCreate();
     // Loads the selected constant's data file into RichEdit1; a file that
-    // cannot be read is reported and RichEdit1 keeps what it showed.
+    // cannot be read is reported, and RichEdit1 is emptied unless it shows
+    // this same constant (read before), so that it never shows another
+    // constant's value beside this one's name.
     void ListBox1Click();
 
 protected:
@@ -51,6 +53,8 @@ private:
     // Set when the selection moved since the last mouse press, so that the
     // click ending that press does not load the file a second time.
     bool m_loadedSincePress = false;
+    // The position whose page RichEdit1 shows; -1: none.
+    int m_shownPosition = -1;
 };
 
 extern TForm38 *Form38;

@@ -1,5 +1,7 @@
 #include "constants.h"
 
+#include "regularfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -127,7 +129,7 @@ bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'-' || c == u'_'
 
 QString refusal(const QString &name, const QString &reason)
 {
-    return QStringLiteral("Не удаётся открыть файл \"%1\": %2.").arg(name, reason);
+    return files::withReason(QStringLiteral("Не удаётся открыть файл \"%1\"").arg(files::displayName(name)), reason);
 }
 
 }  // namespace
@@ -219,7 +221,8 @@ RichText checkRichText(const QByteArray &bytes, const QString &name)
         return {{}, refusal(name, QStringLiteral("файл больше %1 КБ").arg(kMaxDataFileBytes / 1024))};
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
-    if (decoder.hasError())
+    // A NUL is no character of a text: the text after it would be lost.
+    if (decoder.hasError() || text.contains(QChar(u'\0')))
         return {{}, refusal(name, QStringLiteral("текст не в кодировке UTF-8"))};
     if (nestingDepth(text, kMaxNesting) > kMaxNesting)
         return {{}, refusal(name, QStringLiteral("разметка вложена глубже %1 уровней").arg(kMaxNesting))};
@@ -230,24 +233,19 @@ RichText checkRichText(const QByteArray &bytes, const QString &name)
 
 RichText readRichText(const QString &path, const QString &name)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {{}, refusal(name, QStringLiteral("файл не найден"))};
-    if (!info.isFile())
-        return {{}, refusal(name, QStringLiteral("это не обычный файл"))};
-    if (info.size() > kMaxDataFileBytes)
+    const files::Contents contents = files::readRegularFile(path, kMaxDataFileBytes);
+    switch (contents.problem) {
+    case files::Problem::None:
+        break;
+    case files::Problem::TooLarge:
         return {{}, refusal(name, QStringLiteral("файл больше %1 КБ").arg(kMaxDataFileBytes / 1024))};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QString reason =
-            file.error() == QFileDevice::PermissionsError ? QStringLiteral("нет прав на чтение") : file.errorString();
-        return {{}, refusal(name, reason)};
+    default:
+        return {{}, refusal(name, contents.error)};
     }
-    // One byte past the limit is enough to tell a file that grew meanwhile.
-    const QByteArray bytes = file.read(kMaxDataFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {{}, refusal(name, QStringLiteral("ошибка чтения (%1)").arg(file.errorString()))};
-    return checkRichText(bytes, name);
+    RichText text = checkRichText(contents.bytes, name);
+    if (text.ok())
+        text.folder = QFileInfo(path).absolutePath();
+    return text;
 }
 
 RichText loadConstant(int position, const QStringList &folders)

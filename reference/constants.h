@@ -1,8 +1,8 @@
 // The constants list and its data files: the 64 names in list order, where a
 // file is looked for, and how it is read. A file is refused before any
-// rich-text engine sees it when it is too large, not UTF-8, nested too
-// deeply or holds a number large enough to stall a layout (a table cell
-// padded by 10^8 pixels never finishes). No widgets.
+// rich-text engine sees it when it is too large, not UTF-8 (a NUL byte
+// included), nested too deeply or holds a number large enough to stall a
+// layout (a table cell padded by 10^8 pixels never finishes). Qt Core only.
 #pragma once
 
 #include <QString>
@@ -35,6 +35,7 @@ inline constexpr double kMaxNumber = 1000000;
 struct RichText {
     QString text;
     QString error;
+    QString folder;  // the DATA folder the file came from: where its pictures and style sheets may be
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -49,7 +50,8 @@ int nestingDepth(QStringView html, int stopAbove = INT_MAX);
 // or commas are separate numbers.
 double largestNumber(QStringView text);
 
-// Checks rich text read from `name`: size, UTF-8, nesting and numbers.
+// Checks rich text read from `name`: size, UTF-8 without NUL, nesting and
+// numbers.
 RichText checkRichText(const QByteArray &bytes, const QString &name);
 
 // Reads a data file and checks it; `name` is the file as the message names it.

@@ -1,8 +1,5 @@
 #include "richedit.h"
 
-#include <QImage>
-#include <QTextDocument>
-
 namespace reference {
 
 TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
@@ -16,18 +13,22 @@ TRichEdit::TRichEdit(QWidget *parent) : QTextEdit(parent)
     setUndoRedoEnabled(false);
 }
 
-QVariant TRichEdit::loadResource(int type, const QUrl &)
+void TRichEdit::showPage(const RichText &page)
 {
-    // An empty value, not a null one: a null one lets the document read the
-    // file itself.
-    switch (type) {
-    case QTextDocument::ImageResource:
-        return QImage();
-    case QTextDocument::StyleSheetResource:
-        return QString();
-    default:
-        return QByteArray();
-    }
+    m_folder = page.folder;
+    setHtml(page.text);
+}
+
+void TRichEdit::clearPage()
+{
+    m_folder.clear();
+    clear();
+}
+
+QVariant TRichEdit::loadResource(int type, const QUrl &name)
+{
+    // Never a null value: a null one lets the document read the file itself.
+    return pageResource(type, name, m_folder);
 }
 
 }  // namespace reference

@@ -5,8 +5,11 @@
 #   scripts/setup.sh --tests  also what the tests need (the install check
 #                             validates the desktop files and builds the .deb)
 #   scripts/setup.sh --screenshots  also what scripts/screenshots.sh needs
+#   ... --no-build            installs the packages and builds nothing
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+build=yes
+[ "${2:-}" != --no-build ] || build=no
 
 packages=(
   cmake make g++ pkg-config
@@ -41,5 +44,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
 fi
 
+[ "$build" = yes ] || exit 0
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j2

@@ -1,10 +1,12 @@
 #include "systemchart.h"
 
 #include "controls.h"
+#include "screen.h"
 
 #include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -23,6 +25,18 @@ QLineSeries *makeSeries(const char *name, const QColor &colour)
     series->setPointsVisible(false);
     series->setPointLabelsVisible(false);
     return series;
+}
+
+// A locale whose numbers have `separator` as their decimal separator: the
+// system's when it has, else one that has. No grouping, as in every number
+// the program shows.
+QLocale localeWithSeparator(QChar separator)
+{
+    QLocale locale = QLocale::system();
+    if (locale.decimalPoint() != QString(separator))
+        locale = separator == u',' ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
 }
 
 }  // namespace
@@ -58,8 +72,17 @@ SystemChart::SystemChart(QWidget *parent) : QChartView(parent)
     chart->addSeries(Series2);
     axisX = new QValueAxis;
     axisY = new QValueAxis;
+    // The labels' numbers as "%g" writes them, but with the decimal separator
+    // of the screen's own numbers ("2,5" under a Russian locale), not always
+    // with a point. A localized format needs its precision written out.
     for (QValueAxis *axis : {axisX, axisY})
-        axis->setLabelFormat(QStringLiteral("%g"));
+        axis->setLabelFormat(QStringLiteral("%.6g"));
+    const QString system = QLocale::system().decimalPoint();
+    QChar separator = system.isEmpty() ? QChar(u'.') : system.front();
+    if (const auto *screen = qobject_cast<const calc::Screen *>(parent))
+        separator = screen->context().decimalSeparator;
+    chart->setLocale(localeWithSeparator(separator));
+    chart->setLocalizeNumbers(true);
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
     for (QLineSeries *series : {Series1, Series2}) {

@@ -8,7 +8,9 @@
 
 namespace fixtures {
 
-QByteArray encodeJpeg(int width, int height, const QColor &colour, bool progressive)
+namespace {
+
+QByteArray encode(int width, int height, const unsigned char *pixel, int components, bool progressive)
 {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
@@ -19,19 +21,17 @@ QByteArray encodeJpeg(int width, int height, const QColor &colour, bool progress
     jpeg_mem_dest(&info, &buffer, &size);
     info.image_width = JDIMENSION(width);
     info.image_height = JDIMENSION(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    info.input_components = components;
+    info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
     if (progressive)
         jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(std::size_t(width) * 3);
-    for (int x = 0; x < width; ++x) {
-        row[3 * x] = static_cast<unsigned char>(colour.red());
-        row[3 * x + 1] = static_cast<unsigned char>(colour.green());
-        row[3 * x + 2] = static_cast<unsigned char>(colour.blue());
-    }
+    std::vector<unsigned char> row(std::size_t(width) * std::size_t(components));
+    for (int x = 0; x < width; ++x)
+        for (int c = 0; c < components; ++c)
+            row[std::size_t(components) * std::size_t(x) + std::size_t(c)] = pixel[c];
     while (info.next_scanline < info.image_height) {
         JSAMPROW line = row.data();
         jpeg_write_scanlines(&info, &line, 1);
@@ -41,6 +41,34 @@ QByteArray encodeJpeg(int width, int height, const QColor &colour, bool progress
     QByteArray out(reinterpret_cast<const char *>(buffer), qsizetype(size));
     std::free(buffer);
     return out;
+}
+
+// The offset of the frame header's marker (FF C0 ... FF CF but for DHT C4,
+// JPG C8 and DAC CC), or -1.
+qsizetype frameHeader(const QByteArray &jpeg)
+{
+    for (qsizetype i = 0; i + 9 < jpeg.size(); ++i) {
+        const uchar marker = uchar(jpeg[i + 1]);
+        if (uchar(jpeg[i]) == 0xFF && marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+            marker != 0xCC)
+            return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+QByteArray encodeJpeg(int width, int height, const QColor &colour, bool progressive)
+{
+    const unsigned char rgb[3] = {static_cast<unsigned char>(colour.red()), static_cast<unsigned char>(colour.green()),
+                                  static_cast<unsigned char>(colour.blue())};
+    return encode(width, height, rgb, 3, progressive);
+}
+
+QByteArray encodeGreyJpeg(int width, int height, int grey, bool progressive)
+{
+    const unsigned char value = static_cast<unsigned char>(grey);
+    return encode(width, height, &value, 1, progressive);
 }
 
 QByteArray withRepeatedLastScan(const QByteArray &jpeg, int copies)
@@ -69,6 +97,24 @@ QByteArray withDimensions(const QByteArray &jpeg, int width, int height)
             break;
         }
     }
+    return out;
+}
+
+QByteArray withFrameMarker(const QByteArray &jpeg, int marker)
+{
+    QByteArray out = jpeg;
+    const qsizetype at = frameHeader(out);
+    if (at >= 0)
+        out[at + 1] = char(marker);
+    return out;
+}
+
+QByteArray withPrecision(const QByteArray &jpeg, int bits)
+{
+    QByteArray out = jpeg;
+    const qsizetype at = frameHeader(out);
+    if (at >= 0)
+        out[at + 4] = char(bits);
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "Unit3.h"
 #include "Unit5.h"
 #include "appearance.h"
+#include "asnobody.h"
 #include "artwork.h"
 #include "jpegfixtures.h"
 #include "screens.h"
@@ -26,8 +27,11 @@
 #include <map>
 #include <climits>
 #include <cstring>
+#include <fcntl.h>
+#include <ftw.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TestAppearance : public QObject
 {
@@ -63,6 +67,12 @@ private slots:
     void aboutLinkShowsItsFocus();
     void aboutLinkThatCannotBeOpened_data();
     void aboutLinkThatCannotBeOpened();
+    void unreadableStoreIsToldAndKept();
+    void oldMacStoreIsRestored();
+    void nameThatIsNotUtf8_data();
+    void nameThatIsNotUtf8();
+    void nameTooLongToStoreIsRefused();
+    void storedLineTooLongIsTold();
 
 private:
     void restart();
@@ -99,6 +109,20 @@ QByteArray fullStore(int track, int custom, const QString &picture, int stretch,
     text +=
         "Form1.Heigh1.6.1Pro=" + QByteArray::number(height) + "\nStrech1.6.1Pro=" + QByteArray::number(stretch) + "\n";
     return text;
+}
+
+// Removes a tree whose names need not be UTF-8 (Qt does not see those).
+void removeTree(const QByteArray &path)
+{
+    ::nftw(
+        path.constData(), [](const char *name, const struct stat *, int, FTW *) { return ::remove(name); }, 16,
+        FTW_DEPTH | FTW_PHYS);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList openedGroups()
@@ -481,7 +505,7 @@ void TestAppearance::failedSaveIsShown_data()
     QTest::addColumn<QString>("cause");
     QTest::addColumn<QString>("reason");
     QTest::newRow("the store is a folder") << "folder" << "это не обычный файл";
-    QTest::newRow("full disk") << "full" << QString::fromLocal8Bit(std::strerror(EFBIG));
+    QTest::newRow("full disk") << "full" << QStringLiteral("превышен допустимый размер файла");
 }
 // clang-format on
 
@@ -793,6 +817,181 @@ void TestAppearance::aboutLinkThatCannotBeOpened()
     } else {
         QCOMPARE(m_messages, QStringList{message.arg(target.toDisplayString(QUrl::PreferLocalFile))});
     }
+}
+
+// A store file the program cannot read is told once at start, naming the
+// file and the reason; the program runs on its defaults, greets no one, and
+// leaves the file as it was at exit.
+void TestAppearance::unreadableStoreIsToldAndKept()
+{
+    const QByteArray stored = fullStore(7, 0, QString(), 2, "000100", 309, 100, 500);
+    writeStore(stored);
+    const QByteArray path = QFile::encodeName(m_store);
+    ::chmod(QFile::encodeName(m_dir.path()).constData(), 0755);
+    ::chmod(QFile::encodeName(QFileInfo(m_store).absolutePath()).constData(), 0755);
+    QCOMPARE(::chmod(path.constData(), 0), 0);
+    struct stat before {
+    };
+    QCOMPARE(::stat(path.constData(), &before), 0);
+    {
+        const support::AsNobody other;  // the start only
+        restart();
+    }
+    QCOMPARE(m_messages, QStringList{QStringLiteral("Не удалось прочитать настройки из файла «%1»: нет прав на чтение. "
+                                                    "Программа работает с настройками по умолчанию и не будет "
+                                                    "перезаписывать этот файл.")
+                                         .arg(m_store)});
+    QTest::qWait(20);
+    QCOMPARE(m_welcomes, 0);
+    QCOMPARE(Form1->pos(), QPoint(399, 29));
+    QCOMPARE(openedGroups(), (QStringList{"RzGroup1", "RzGroup2"}));
+    QCOMPARE(calc::Appearance::instance().background(), artwork::builtInBackground(1));
+
+    Form1->RzGroup4->setOpened(true);  // something to save
+    Form1->close();
+    destroyScreens();
+    QCOMPARE(m_messages.size(), 1);  // no save, so no failed save
+    struct stat after {
+    };
+    QCOMPARE(::stat(path.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode & 07777, mode_t(0));
+    QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    QCOMPARE(::chmod(path.constData(), 0644), 0);
+    QCOMPARE(fileBytes(m_store), stored);
+    QCOMPARE(QDir(QFileInfo(m_store).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"kalkort.conf"});
+
+    // Readable again: restored as stored, not as a first run.
+    restart();
+    QCOMPARE(m_messages.size(), 1);
+    QTest::qWait(20);
+    QCOMPARE(m_welcomes, 0);
+    QCOMPARE(openedGroups(), QStringList{"RzGroup4"});
+    QCOMPARE(calc::Appearance::instance().background(), artwork::builtInBackground(7));
+}
+
+// A store whose lines end in carriage returns alone is read as lines: not a
+// first run, and not replaced by the defaults.
+void TestAppearance::oldMacStoreIsRestored()
+{
+    writeStore(fullStore(5, 0, QString(), 2, "000100", 309, 100, 500).replace('\n', '\r'));
+    restart();
+    QTest::qWait(20);
+    QCOMPARE(m_welcomes, 0);
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(openedGroups(), QStringList{"RzGroup4"});
+    QCOMPARE(calc::Appearance::instance().background(), artwork::builtInBackground(5));
+    QVERIFY(!calc::Appearance::instance().stretch());
+    QTRY_COMPARE(WindowFrame::of(*Form1).outerRect().topLeft(), QPoint(500, 100));
+}
+
+void TestAppearance::nameThatIsNotUtf8_data()
+{
+    QTest::addColumn<QByteArray>("name");    // in the test's folder
+    QTest::addColumn<QByteArray>("stored");  // as the store writes it
+    QTest::newRow("a file named \\xff\\xfe.jpg") << QByteArray("\xff\xfe.jpg") << QByteArray("\\xFF\\xFE.jpg");
+    QTest::newRow("in a folder named in Latin-1")
+        << QByteArray("caf\xe9/\xd0\x9f\xd1.jpg") << QByteArray("caf\\xE9/\xd0\x9f\\xD1.jpg");
+    QTest::newRow("a backslash and a line feed") << QByteArray("a\\b\nc\x80.bmp") << QByteArray("a\\\\b\\nc\\x80.bmp");
+}
+
+// A file whose name is not UTF-8, as a file dialog gives it (each such byte
+// as U+FFFD), is chosen, shown, stored and restored byte for byte.
+void TestAppearance::nameThatIsNotUtf8()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, stored);
+    const QByteArray raw = QFile::encodeName(m_dir.path()) + '/' + name;
+    if (name.contains('/'))
+        QCOMPARE(::mkdir(raw.left(raw.lastIndexOf('/')).constData(), 0755), 0);
+    const QByteArray jpeg = fixtures::encodeJpeg(50, 20, QColor(30, 160, 60));
+    {
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, jpeg.constData(), size_t(jpeg.size())), ssize_t(jpeg.size()));
+        ::close(fd);
+    }
+    const QString shown = QFile::decodeName(raw);  // what a dialog gives
+    QVERIFY(shown.contains(QChar(QChar::ReplacementCharacter)));
+    restart();
+    bool canClose = false;
+    Form24->OpenPictureDialog1CanClose(shown, canClose);
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(u'\n')));
+    QVERIFY(canClose);
+    QCOMPARE(Form24->customBackground(), 1);
+    QCOMPARE(Form24->Image2->picture().size(), QSize(50, 20));
+    Form24->Button2Click();
+
+    restart();  // saved, and loaded again
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(u'\n')));
+    QCOMPARE(Form24->customBackground(), 1);
+    QCOMPARE(calc::Appearance::instance().background().size(), QSize(50, 20));
+    const QByteArray text = fileBytes(m_store);
+    const QByteArray line = "PhonSvoiName1.6.1Pro=" + QFile::encodeName(m_dir.path()) + '/' + stored + '\n';
+    QVERIFY2(text.contains(line), text.constData());
+
+    restart();  // and once more: the same bytes
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(fileBytes(m_store), text);
+    QCOMPARE(calc::Appearance::instance().background().size(), QSize(50, 20));
+    removeTree(QFile::encodeName(m_dir.path()) + '/' +
+               name.left(name.indexOf('/') < 0 ? name.size() : name.indexOf('/')));
+}
+
+// A name that would not fit on a line of the store is refused when it is
+// chosen, with a message, rather than stored and lost.
+void TestAppearance::nameTooLongToStoreIsRefused()
+{
+    // Folders named by 200 bytes that are not UTF-8, each taking four bytes
+    // in the store: a path Linux opens, too long for a line of the store.
+    QByteArray raw = QFile::encodeName(m_dir.path()) + "/long";
+    QCOMPARE(::mkdir(raw.constData(), 0755), 0);
+    for (int level = 0; level < 11; ++level) {
+        raw += '/' + QByteArray(200, char(0xF0 + level % 4));
+        QCOMPARE(::mkdir(raw.constData(), 0755), 0);
+    }
+    raw += "/p.jpg";
+    QVERIFY(raw.size() < 4096);
+    const QByteArray jpeg = fixtures::encodeJpeg(20, 10, Qt::red);
+    {
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, jpeg.constData(), size_t(jpeg.size())), ssize_t(jpeg.size()));
+        ::close(fd);
+    }
+    restart();
+    Form24->TrackBar1->setValue(6);
+    bool canClose = true;
+    Form24->OpenPictureDialog1CanClose(QFile::decodeName(raw), canClose);
+    QVERIFY(!canClose);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].startsWith(QStringLiteral("Рисунок «")) &&
+                 m_messages[0].contains(QStringLiteral("слишком длинный")),
+             qPrintable(m_messages[0]));
+    QCOMPARE(Form24->customBackground(), 0);
+    QCOMPARE(Form24->Image2->picture(), artwork::builtInBackground(6));
+    removeTree(QFile::encodeName(m_dir.path()) + "/long");
+}
+
+// A line of the store too long to be read is not skipped without a word,
+// and the picture it named is not saved as an empty name.
+void TestAppearance::storedLineTooLongIsTold()
+{
+    const QString picture = m_dir.filePath(QStringLiteral("long/") + QString(8300, u'x') + QStringLiteral(".jpg"));
+    writeStore(fullStore(7, 1, picture, 1, "000100", 309));
+    restart();
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].contains(m_store) && m_messages[0].contains(QStringLiteral("8192")),
+             qPrintable(m_messages[0]));
+    QCOMPARE(Form24->customBackground(), 0);
+    restart();
+    QCOMPARE(m_messages.size(), 1);  // nothing about a picture named «»
+    QCOMPARE(calc::Appearance::instance().background(), artwork::builtInBackground(7));
+    const QByteArray text = fileBytes(m_store);
+    QVERIFY2(text.contains("PhonSvoi1.6.1Pro=0\n"), text.constData());
+    QVERIFY2(!text.contains("PhonSvoiName1.6.1Pro=\n"), text.constData());
 }
 
 QTEST_MAIN(TestAppearance)

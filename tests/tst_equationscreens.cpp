@@ -8,12 +8,15 @@
 #include "support.h"
 
 #include <QAction>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QValueAxis>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -54,6 +57,7 @@ private slots:
     void verdictBeforeBadRounding();
     void widthToggle();
     void brace();
+    void chartLabelsUseTheDecimalSeparator();
 
 private:
     // Types the coefficients and the rounding text, then clicks "Рассчитать".
@@ -581,6 +585,33 @@ void TestEquationScreens::brace()
     const QImage enlarged = image.scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QVERIFY2(rim(sharp) < 0.5 * rim(enlarged),
              qPrintable(QStringLiteral("%1 vs %2").arg(rim(sharp)).arg(rim(enlarged))));
+}
+
+// The chart's axis labels write their numbers with the decimal separator of
+// the screen's numbers (a comma here, as under a Russian locale), not always
+// with a point.
+void TestEquationScreens::chartLabelsUseTheDecimalSeparator()
+{
+    QVERIFY(support::showActive(Form13));
+    // Y from -0.75 to 1.25: labels in halves or quarters.
+    solveSystem({"1", "4", "1", "1", "8", "2", "2"});
+    solve::SystemChart *chart = Form13->chart();
+    const auto labels = [chart] {
+        QStringList texts;
+        for (QGraphicsItem *item : chart->scene()->items())
+            if (const auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item))
+                if (text->isVisible() && !text->toPlainText().isEmpty())
+                    texts << text->toPlainText();
+        return texts;
+    };
+    QTRY_VERIFY(!labels().isEmpty());
+    const QStringList shown = labels();
+    qInfo("labels: %s", qPrintable(shown.join(u' ')));
+    QVERIFY2(std::any_of(shown.cbegin(), shown.cend(), [](const QString &label) { return label.contains(u','); }),
+             qPrintable(shown.join(u' ')));
+    QVERIFY2(std::none_of(shown.cbegin(), shown.cend(), [](const QString &label) { return label.contains(u'.'); }),
+             qPrintable(shown.join(u' ')));
+    support::hideScreen(Form13);
 }
 
 QTEST_MAIN(TestEquationScreens)

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,12 @@ private slots:
     void load_data();
     void load();
     void pictureAtThePixelCapIsHeldOnce();
+    void kindChosenByContent_data();
+    void kindChosenByContent();
+    void progressiveWorkIsBounded_data();
+    void progressiveWorkIsBounded();
+    void detailsInRussian_data();
+    void detailsInRussian();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -48,6 +55,14 @@ qint64 statusKiB(const QByteArray &name)
         if (line.startsWith(name + ':'))
             return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
     return -1;
+}
+
+// The processor time this thread has taken so far.
+qint64 threadMilliseconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 void putLittleEndian(QByteArray &bytes, int offset, quint32 value)
@@ -136,7 +151,7 @@ void TestPictures::load_data()
     const QString zero = m_dir.filePath("zero.bmp");
     QFile::link(QStringLiteral("/dev/zero"), zero);
     QTest::newRow("link to /dev/zero") << zero << QSize() << QColor() << "не обычный файл";
-    QTest::newRow("missing file") << m_dir.filePath("missing.jpg") << QSize() << QColor() << "No such file";
+    QTest::newRow("missing file") << m_dir.filePath("missing.jpg") << QSize() << QColor() << "файл не найден";
 }
 
 void TestPictures::load()
@@ -191,6 +206,110 @@ void TestPictures::pictureAtThePixelCapIsHeldOnce()
     qInfo("the picture's pixels: %lld KiB; the peak grew by %lld KiB", pixels, taken);
     QVERIFY(taken >= pixels * 9 / 10);  // the measure sees the picture at all
     QVERIFY2(taken < pixels * 5 / 4, "the pixels are held once");
+}
+
+void TestPictures::kindChosenByContent_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");     // empty when the file must be refused
+    QTest::addColumn<QString>("error");  // part of the reason
+
+    const QByteArray jpeg = fixtures::encodeJpeg(64, 48, QColor(240, 120, 20));
+    QTest::newRow("a JPEG named .bmp") << write("jpeg.bmp", jpeg) << QSize(64, 48) << QString();
+    QTest::newRow("a bitmap named .jpg") << write("bitmap.jpg", bmp(30, 20, Qt::blue)) << QSize(30, 20) << QString();
+    QTest::newRow("a bitmap named .JPEG") << write("bitmap.JPEG", bmp(30, 20, Qt::blue)) << QSize(30, 20) << QString();
+    QTest::newRow("neither, named .bmp") << write("text.bmp", "neither JPEG nor BMP") << QSize()
+                                         << "неизвестный вид рисунка";
+    QTest::newRow("neither, named .jpg") << write("text.jpg", "GIF89a") << QSize() << "неизвестный вид рисунка";
+    QTest::newRow("FF D8 without a marker after it")
+        << write("soi.jpg", QByteArray("\xFF\xD8\x00\x00", 4)) << QSize() << "неизвестный вид рисунка";
+}
+
+// The decoder is chosen by the first bytes, whatever the name says.
+void TestPictures::kindChosenByContent()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(QString, error);
+    const pictures::Picture picture = pictures::loadPictureFile(path);
+    if (size.isEmpty()) {
+        QVERIFY(!picture.ok());
+        QVERIFY2(picture.error.contains(error), qPrintable(picture.error));
+        return;
+    }
+    QVERIFY2(picture.ok(), qPrintable(picture.error));
+    QCOMPARE(picture.image.size(), size);
+}
+
+void TestPictures::progressiveWorkIsBounded_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("loads");
+
+    // The largest picture allowed, in flat grey: its last scan (a
+    // refinement of all the coefficients) repeated.
+    const int side = 5792;
+    const QByteArray grey = fixtures::encodeGreyJpeg(side, side, 128, true);
+    QTest::newRow("2000 repeated refinement scans")
+        << write("grey2000.jpg", fixtures::withRepeatedLastScan(grey, 2000)) << false;
+    QTest::newRow("96 scans: under the scan limit")
+        << write("grey96.jpg", fixtures::withRepeatedLastScan(grey, 90)) << false;
+    QTest::newRow("the usual 6 scans in grey") << write("grey6.jpg", grey) << true;
+    QTest::newRow("the usual 10 scans in colour")
+        << write("colour10.jpg", fixtures::encodeJpeg(side, side, QColor(40, 90, 200), true)) << true;
+}
+
+// However many scans a progressive JPEG repeats, it holds the program up
+// for about a second at most; a usual progressive photo of the largest size
+// allowed still loads.
+void TestPictures::progressiveWorkIsBounded()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, loads);
+    // The work is timed by the processor time it takes, which other
+    // programs running beside the test do not lengthen.
+    const qint64 before = threadMilliseconds();
+    const pictures::Picture picture = pictures::loadPictureFile(path);
+    const qint64 taken = threadMilliseconds() - before;
+    qInfo("%s: %lld ms, %s", qPrintable(QFileInfo(path).fileName()), taken,
+          picture.ok() ? "loaded" : qPrintable(picture.error));
+    QCOMPARE(picture.ok(), loads);
+    if (!loads)
+        QVERIFY2(picture.error.contains(QStringLiteral("слишком много проходов")), qPrintable(picture.error));
+    QVERIFY2(taken < 1200, qPrintable(QStringLiteral("%1 ms").arg(taken)));
+    QFile::remove(path);
+}
+
+void TestPictures::detailsInRussian_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");  // the whole reason
+
+    const QByteArray jpeg = fixtures::encodeJpeg(64, 48, QColor(240, 120, 20));
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a and more") << "это не JPEG";
+    QTest::newRow("truncated") << jpeg.left(jpeg.size() / 2) << "файл обрезан";
+    QTest::newRow("cut inside its headers") << jpeg.left(300) << "файл обрезан";
+    QTest::newRow("12 bits a sample") << fixtures::withPrecision(jpeg, 12) << "этот вид JPEG не поддерживается";
+    QTest::newRow("lossless") << fixtures::withFrameMarker(jpeg, 0xC3) << "этот вид JPEG не поддерживается";
+    QTest::newRow("hierarchical") << fixtures::withFrameMarker(jpeg, 0xC5) << "этот вид JPEG не поддерживается";
+    QTest::newRow("65535 pixels wide") << fixtures::withDimensions(jpeg, 65535, 10) << "рисунок слишком большой";
+    QTest::newRow("no width") << fixtures::withDimensions(jpeg, 0, 10) << "файл повреждён или это не JPEG";
+    QByteArray tables = jpeg;
+    tables.replace(QByteArray("\xFF\xDB", 2), QByteArray("\xFF\xFE", 2));  // the quantization tables made comments
+    QTest::newRow("no quantization tables") << tables << "файл повреждён или это не JPEG";
+}
+
+// What libjpeg says is given in Russian for the common cases and left out
+// otherwise, never in English inside the Russian sentence.
+void TestPictures::detailsInRussian()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const pictures::Picture picture = pictures::decodeJpeg(bytes);
+    QVERIFY(!picture.ok());
+    QCOMPARE(picture.error, reason);
+    const QString message = pictures::failureMessage(QStringLiteral("/home/user/a.jpg"), picture.error);
+    QCOMPARE(message, QStringLiteral("Не удалось загрузить рисунок «/home/user/a.jpg»: %1.").arg(reason));
 }
 
 QTEST_GUILESS_MAIN(TestPictures)

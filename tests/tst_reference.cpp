@@ -4,8 +4,12 @@
 // rich-text files.
 #include "constants.h"
 #include "facts.h"
+#include "pageresources.h"
 #include "siunits.h"
 
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -115,6 +119,10 @@ private slots:
     void hostileFiles_data();
     void hostileFiles();
     void specialFilesAreRefused();
+    void nulByteIsRefused();
+    void pageResourcePaths_data();
+    void pageResourcePaths();
+    void pageResources();
 };
 
 void TestReference::lookUp_data()
@@ -635,6 +643,120 @@ void TestReference::specialFilesAreRefused()
     const reference::RichText unreadable = reference::loadConstant(3, {folder.path()});
     QVERIFY(!unreadable.ok());
     QVERIFY2(unreadable.error.contains(u"нет прав на чтение"_s), qPrintable(unreadable.error));
+}
+
+// A NUL is no character of a text: a page holding one is refused like any
+// page that cannot be decoded.
+void TestReference::nulByteIsRefused()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"DATA/12.sch"_s);
+    QVERIFY(writeFile(path, QByteArray("<p>G</p><p>6,674\0 30</p>", 24)));
+    const reference::RichText text = reference::loadConstant(12, {folder.path()});
+    QVERIFY(!text.ok());
+    QVERIFY2(text.error.contains(u"UTF-8"_s), qPrintable(text.error));
+    QVERIFY(!reference::checkRichText(QByteArray("\0", 1), u"x"_s).ok());
+}
+
+void TestReference::pageResourcePaths_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");  // relative to the DATA folder; empty: left out
+
+    QTest::newRow("a name in the folder") << u"pic.bmp"_s << u"pic.bmp"_s;
+    QTest::newRow("in a folder inside") << u"sub/pic.bmp"_s << u"sub/pic.bmp"_s;
+    QTest::newRow("out and back in") << u"../DATA/pic.bmp"_s << u"pic.bmp"_s;
+    QTest::newRow("percent-encoded") << u"p%69c.bmp"_s << u"pic.bmp"_s;
+    QTest::newRow("an absolute path into the folder") << u"<DATA>/pic.bmp"_s << u"pic.bmp"_s;
+    QTest::newRow("a link inside to a file inside") << u"inner-link.bmp"_s << u"pic.bmp"_s;
+    QTest::newRow("another folder") << u"../outside/pic.bmp"_s << QString();
+    QTest::newRow("an absolute path elsewhere") << u"<ROOT>/outside/pic.bmp"_s << QString();
+    QTest::newRow("a link inside to a file outside") << u"outer-link.bmp"_s << QString();
+    QTest::newRow("/dev/zero") << u"/dev/zero"_s << QString();
+    QTest::newRow("file: address") << u"file://<DATA>/pic.bmp"_s << QString();
+    QTest::newRow("http: address") << u"http://example.org/pic.bmp"_s << QString();
+    QTest::newRow("data: address") << u"data:image/bmp;base64,Qk0="_s << QString();
+    QTest::newRow("Qt resource") << u":/kalkort/window.jpg"_s << QString();
+    QTest::newRow("qrc: address") << u"qrc:/kalkort/window.jpg"_s << QString();
+    QTest::newRow("with a query") << u"pic.bmp?x=1"_s << QString();
+    QTest::newRow("with a fragment") << u"pic.bmp#x"_s << QString();
+    QTest::newRow("missing") << u"missing.bmp"_s << QString();
+    QTest::newRow("the folder itself") << u"."_s << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+// What a page may name: files inside its own DATA folder, by a bare path.
+void TestReference::pageResourcePaths()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    QTemporaryDir root;
+    const QString data = QFileInfo(root.filePath(u"DATA"_s)).absoluteFilePath();
+    QVERIFY(writeFile(data + u"/pic.bmp"_s, "BM"));
+    QVERIFY(writeFile(data + u"/sub/pic.bmp"_s, "BM"));
+    QVERIFY(writeFile(root.filePath(u"outside/pic.bmp"_s), "BM"));
+    QVERIFY(QFile::link(data + u"/pic.bmp"_s, data + u"/inner-link.bmp"_s));
+    QVERIFY(QFile::link(root.filePath(u"outside/pic.bmp"_s), data + u"/outer-link.bmp"_s));
+    name.replace(u"<DATA>"_s, data).replace(u"<ROOT>"_s, root.path());
+    const QString found = reference::pageResourcePath(QUrl(name), data);
+    QCOMPARE(found, path.isEmpty() ? QString() : QFileInfo(data + u'/' + path).canonicalFilePath());
+}
+
+// What a page loads: pictures within the picture limits, style sheets
+// checked as pages are; never a null value, which would let Qt read the
+// file itself.
+void TestReference::pageResources()
+{
+    QTemporaryDir root;
+    const QString data = root.filePath(u"DATA"_s);
+    QVERIFY(QDir().mkpath(data));
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(data + u"/pic.bmp"_s, "BMP"));
+    QVERIFY(picture.save(data + u"/named.png"_s, "BMP"));  // by content, not by name
+    QVERIFY(picture.save(data + u"/real.png"_s, "PNG"));
+    QCOMPARE(::mkfifo(QFile::encodeName(data + u"/pipe.jpg"_s).constData(), 0600), 0);
+    // A bitmap whose header claims more pixels than a picture may have.
+    QByteArray huge;
+    {
+        QFile file(data + u"/pic.bmp"_s);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        huge = file.readAll();
+        for (int k = 0; k < 4; ++k) {
+            huge[18 + k] = char((70000 >> (8 * k)) & 0xFF);
+            huge[22 + k] = char((70000 >> (8 * k)) & 0xFF);
+        }
+    }
+    QVERIFY(writeFile(data + u"/huge.bmp"_s, huge));
+    QVERIFY(writeFile(data + u"/page.css"_s, "p { color: red }"));
+    QVERIFY(writeFile(data + u"/wide.css"_s, "td { padding: 100000000px }"));
+
+    const auto image = [&](const QString &name) {
+        const QVariant value = reference::pageResource(QTextDocument::ImageResource, QUrl(name), data);
+        return value.metaType() == QMetaType::fromType<QImage>() ? value.value<QImage>() : QImage();
+    };
+    QCOMPARE(image(u"pic.bmp"_s).size(), QSize(30, 20));
+    QCOMPARE(image(u"named.png"_s).size(), QSize(30, 20));
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString &left : {u"real.png"_s, u"pipe.jpg"_s, u"huge.bmp"_s, u"/dev/zero"_s, u"missing.bmp"_s})
+        QCOMPARE(image(left).size(), QSize(1, 1));  // an empty picture, not a null one
+    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(image(u"pipe.jpg"_s).pixelColor(0, 0).alpha() == 0);
+
+    const auto sheet = [&](const QString &name) {
+        const QVariant value = reference::pageResource(QTextDocument::StyleSheetResource, QUrl(name), data);
+        return value.metaType() == QMetaType::fromType<QString>() ? value.toString() : u"(not a string)"_s;
+    };
+    QCOMPARE(sheet(u"page.css"_s), u"p { color: red }"_s);
+    QCOMPARE(sheet(u"wide.css"_s), QString());
+    QCOMPARE(sheet(u"file:///dev/zero"_s), QString());
+    QVERIFY(!reference::pageResource(QTextDocument::HtmlResource, QUrl(u"page.css"_s), data).isNull());
+    QCOMPARE(image(u"pic.bmp"_s).size(), QSize(30, 20));
+    // No folder: nothing.
+    QCOMPARE(
+        reference::pageResource(QTextDocument::ImageResource, QUrl(u"pic.bmp"_s), QString()).value<QImage>().size(),
+        QSize(1, 1));
 }
 
 QTEST_GUILESS_MAIN(TestReference)

@@ -20,6 +20,13 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include <atomic>
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -63,6 +70,74 @@ int labelBaseline(const QLabel *label)
     return label->mapTo(label->window(), label->contentsRect().topLeft()).y() + label->fontMetrics().ascent();
 }
 
+// Watches a folder for its files being opened, and keeps a named pipe in it
+// from blocking whoever opens it for reading: a writer opens it at once, so
+// that the test ends either way.
+class OpenWatch
+{
+public:
+    OpenWatch(const QString &folder, const QString &pipe) : m_pipe(QFile::encodeName(pipe))
+    {
+        m_inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ::inotify_add_watch(m_inotify, QFile::encodeName(folder).constData(), IN_OPEN);
+        m_writer = std::thread([this] {
+            while (!m_stop) {
+                const int fd = ::open(m_pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0)
+                    ::close(fd);  // someone was waiting to read it
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    ~OpenWatch()
+    {
+        m_stop = true;
+        m_writer.join();
+        ::close(m_inotify);
+    }
+    OpenWatch(const OpenWatch &) = delete;
+    OpenWatch &operator=(const OpenWatch &) = delete;
+
+    // The names of the files opened so far ("." for the folder itself).
+    QStringList opened()
+    {
+        alignas(inotify_event) char buffer[8192];
+        for (;;) {
+            const ssize_t got = ::read(m_inotify, buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            for (ssize_t at = 0; at < got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                m_opened << (event->len ? QFile::decodeName(event->name) : u"."_s);
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+            }
+        }
+        return m_opened;
+    }
+
+private:
+    QByteArray m_pipe;
+    int m_inotify = -1;
+    std::atomic<bool> m_stop{false};
+    std::thread m_writer;
+    QStringList m_opened;
+};
+
+// The picture a shown page holds, as its document has it; null when none.
+QImage pagePicture(const QTextEdit *edit)
+{
+    const QTextDocument *document = edit->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QString name = it.fragment().charFormat().toImageFormat().name();
+                const QVariant value = document->resource(QTextDocument::ImageResource, QUrl(name));
+                return value.metaType() == QMetaType::fromType<QPixmap>() ? value.value<QPixmap>().toImage()
+                                                                          : value.value<QImage>();
+            }
+    return {};
+}
+
 }  // namespace
 
 class TestReferenceScreens : public QObject
@@ -88,6 +163,7 @@ private slots:
     void constantsHostileFiles_data();
     void constantsHostileFiles();
     void constantsClickReloads();
+    void constantsPagesOpenNothingOutsideData();
     void everyDataFileFitsBesideItsCaptions();
 
     void prefixTables_data();
@@ -379,12 +455,13 @@ void TestReferenceScreens::constantsMissingFile()
     QCOMPARE(Form38->RichEdit1->toPlainText(), u"G\n6,674 30·10−11"_s);
     QVERIFY(m_messages.isEmpty());
 
-    // One click, one message; the area keeps the constant it showed.
+    // One click, one message; the area no longer shows the value of the
+    // constant before, beside the name of this one.
     clickItem(Form38->ListBox1, 5);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains(u"\"DATA/5.sch\""_s), qPrintable(m_messages[0]));
     QVERIFY2(m_messages[0].contains(u"не найден"_s), qPrintable(m_messages[0]));
-    QCOMPARE(Form38->RichEdit1->toPlainText(), u"G\n6,674 30·10−11"_s);
+    QCOMPARE(Form38->RichEdit1->toPlainText(), QString());
     QCOMPARE(Form38->ListBox1->currentRow(), 5);
     Form38->ListBox1->clearSelection();
     support::hideScreen(Form38);
@@ -437,7 +514,7 @@ void TestReferenceScreens::constantsHostileFiles()
         QCOMPARE(m_messages.size(), 1);
         QVERIFY2(m_messages[0].contains(folder.filePath(u"DATA/2.sch"_s)), qPrintable(m_messages[0]));
         QVERIFY2(m_messages[0].contains(message), qPrintable(m_messages[0]));
-        QCOMPARE(Form38->RichEdit1->toPlainText(), u"before"_s);
+        QCOMPARE(Form38->RichEdit1->toPlainText(), QString());  // not the value of the constant before
     }
     Form38->ListBox1->clearSelection();
     support::hideScreen(Form38);
@@ -461,6 +538,83 @@ void TestReferenceScreens::constantsClickReloads()
     clickItem(Form38->ListBox1, 9);
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(Form38->RichEdit1->toPlainText(), u"second"_s);
+    Form38->ListBox1->clearSelection();
+    support::hideScreen(Form38);
+}
+
+// A page names a named pipe, a 100 MB picture, a small picture and a style
+// sheet outside its DATA folder: each is shown at once, with nothing outside
+// DATA opened; a picture inside DATA is shown.
+void TestReferenceScreens::constantsPagesOpenNothingOutsideData()
+{
+    QTemporaryDir root;
+    const WorkingDirectory elsewhere(root.path());
+    const QString outside = QFileInfo(root.filePath(u"outside"_s)).absoluteFilePath();
+    QVERIFY(QDir().mkpath(outside));
+    QCOMPARE(::mkfifo(QFile::encodeName(outside + u"/x.jpg"_s).constData(), 0600), 0);
+    {
+        // A bitmap of 6000 x 6000 pixels, 108 MB of them (a sparse file).
+        QImage small(4, 4, QImage::Format_RGB888);
+        small.fill(Qt::green);
+        QByteArray header;
+        QBuffer buffer(&header);
+        buffer.open(QIODevice::WriteOnly);
+        small.save(&buffer, "BMP");
+        header.truncate(54);
+        for (int k = 0; k < 4; ++k) {
+            header[18 + k] = char((6000 >> (8 * k)) & 0xFF);
+            header[22 + k] = char((6000 >> (8 * k)) & 0xFF);
+        }
+        QVERIFY(writeFile(outside + u"/big.bmp"_s, header));
+        QVERIFY(QFile::resize(outside + u"/big.bmp"_s, 54 + 6000LL * 18000));
+    }
+    QImage small(40, 40, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    QVERIFY(small.save(outside + u"/small.bmp"_s, "BMP"));
+    QImage inside(30, 20, QImage::Format_RGB32);
+    inside.fill(Qt::blue);
+    QVERIFY(QDir().mkpath(root.filePath(u"DATA"_s)));
+    QVERIFY(inside.save(root.filePath(u"DATA/pic.bmp"_s), "BMP"));
+
+    const QList<QPair<QByteArray, QString>> pages = {
+        {"<p>pipe<img src=\"" + outside.toUtf8() + "/x.jpg\"></p>", u"pipe\uFFFC"_s},
+        {"<p>big<img src=\"" + outside.toUtf8() + "/big.bmp\"></p>", u"big\uFFFC"_s},
+        {"<p>small<img src=\"" + outside.toUtf8() + "/small.bmp\"></p>", u"small\uFFFC"_s},
+        {"<p>address<img src=\"file://" + outside.toUtf8() + "/small.bmp\"></p>", u"address\uFFFC"_s},
+        {"<html><head><link rel=\"stylesheet\" href=\"" + outside.toUtf8() +
+             "/x.jpg\"></head><body><p>sheet</p>"
+             "</body></html>",
+         u"sheet"_s},
+        {"<p>inside<img src=\"pic.bmp\"></p>", u"inside\uFFFC"_s},
+    };
+    for (int k = 0; k < pages.size(); ++k)
+        QVERIFY(writeFile(root.filePath(u"DATA/%1.sch"_s.arg(k + 1)), pages[k].first));
+
+    OpenWatch watch(outside, outside + u"/x.jpg"_s);
+    QVERIFY(support::showActive(Form38));
+    Form38->ListBox1->scrollToTop();
+    QStringList shown;
+    QList<QSize> pictures;  // as the pages hold them: a transparent point for what was left out
+    for (int k = 0; k < pages.size(); ++k) {
+        QElapsedTimer timer;
+        timer.start();
+        clickItem(Form38->ListBox1, k + 1);
+        Form38->RichEdit1->grab();  // laid out and drawn
+        QCoreApplication::processEvents();
+        qInfo("page %d shown in %lld ms", k + 1, qint64(timer.elapsed()));
+        QVERIFY(timer.elapsed() < 2000);
+        shown << Form38->RichEdit1->toPlainText();
+        pictures << pagePicture(Form38->RichEdit1).size();
+    }
+    const QStringList opened = watch.opened();
+    qInfo("opened outside DATA: %s", qPrintable(opened.join(u' ')));
+    QCOMPARE(opened, QStringList());
+    QVERIFY(m_messages.isEmpty());
+    QStringList texts;
+    for (const auto &page : pages)
+        texts << page.second;
+    QCOMPARE(shown, texts);
+    QCOMPARE(pictures, (QList<QSize>{{1, 1}, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {30, 20}}));
     Form38->ListBox1->clearSelection();
     support::hideScreen(Form38);
 }

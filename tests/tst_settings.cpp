@@ -1,7 +1,9 @@
 // The settings store against real files: the load order and where it
 // stops, what a save writes, saves that fail or are killed, and files under
 // the store's name that are no store at all.
+#include "asnobody.h"
 #include "placement.h"
+#include "regularfile.h"
 #include "settingsformat.h"
 #include "settingsstore.h"
 
@@ -138,6 +140,11 @@ private slots:
     void notAStore_data();
     void notAStore();
     void leftoversOfThisProgramOnly();
+    void oldMacLineEnds();
+    void namesRoundTripByteForByte();
+    void filesWrittenBeforeReadTheSame();
+    void unreadableStore();
+    void pictureNameFits();
 
     void placement_data();
     void placement();
@@ -377,7 +384,10 @@ void TestSettings::failedSaveKeepsTheOldFile()
     QCOMPARE(saver.exitCode(), 3);  // the failure is reported
     // The message names the file and the reason.
     const QString message = QString::fromUtf8(saver.readAllStandardOutput()).trimmed();
-    QCOMPARE(message, store::saveFailureMessage(m_path, QString::fromLocal8Bit(std::strerror(reason))));
+    // In the program's own Russian, whatever the system's language.
+    QCOMPARE(message,
+             store::saveFailureMessage(m_path, reason == EFBIG ? QStringLiteral("превышен допустимый размер файла")
+                                                               : QStringLiteral("нет прав на запись")));
     QCOMPARE(readAll(m_path), before);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     store::removeLeftovers(m_path);
@@ -543,6 +553,108 @@ void TestSettings::leftoversOfThisProgramOnly()
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     for (const QString &name : own)
         QCOMPARE(readAll(folder + u'/' + name), name.toUtf8() + "=mine\n");
+}
+
+// Lines that end in a carriage return alone (an old Mac file) are lines.
+void TestSettings::oldMacLineEnds()
+{
+    QByteArray text = storeText(kStored);
+    writeAll(m_path, QByteArray(text).replace('\n', '\r'));
+    Recorder recorder;
+    QCOMPARE(loadFile(m_path, recorder), store::LoadOutcome::Complete);
+    QCOMPARE(recorder.calls, kApplied);
+
+    // Mixed line ends, as an editor may leave them.
+    const qsizetype half = text.indexOf("FormPer1.6.1Pro");
+    writeAll(m_path, text.left(half).replace('\n', '\r') + text.mid(half).replace("\n", "\r\n"));
+    Recorder mixed;
+    QCOMPARE(loadFile(m_path, mixed), store::LoadOutcome::Complete);
+    QCOMPARE(mixed.calls, kApplied);
+}
+
+// Any Linux file name goes to the file and back byte for byte: bytes that
+// are not UTF-8 as "\xHH".
+void TestSettings::namesRoundTripByteForByte()
+{
+    const QByteArray raw("/home/user/\xff\xfe/caf\xe9 \x80\\b\nc\xd0.jpg");
+    const QString name = files::decodeName(raw);
+    QCOMPARE(files::encodeName(name), raw);
+    QCOMPARE(files::displayName(name), QStringLiteral("/home/user/\uFFFD\uFFFD/caf\uFFFD \uFFFD\\b\nc\uFFFD.jpg"));
+
+    store::SettingsSnapshot snapshot = sampleSnapshot();
+    snapshot.customBackground = 1;
+    snapshot.pictureFileName = name;
+    QVERIFY(store::saveSettings(m_path, snapshot).ok());
+    const QByteArray text = readAll(m_path);
+    QVERIFY2(text.contains("\nPhonSvoiName1.6.1Pro=/home/user/\\xFF\\xFE/caf\\xE9 \\x80\\\\b\\nc\\xD0.jpg\n"),
+             text.constData());
+    QVERIFY(QString::fromUtf8(text).toUtf8() == text);  // the file is UTF-8 text
+
+    Recorder recorder;
+    QCOMPARE(loadFile(m_path, recorder), store::LoadOutcome::Complete);
+    QCOMPARE(recorder.calls.value(4), QStringLiteral("picture ") + name);
+    QCOMPARE(files::encodeName(recorder.calls.value(4).mid(8)), raw);
+
+    // Saved again: the same bytes.
+    QVERIFY(store::saveSettings(m_path, snapshot).ok());
+    QCOMPARE(readAll(m_path), text);
+}
+
+// The escapes a file written before "\xHH" existed holds read as they did.
+void TestSettings::filesWrittenBeforeReadTheSame()
+{
+    writeAll(m_path, "PhonSvoiName1.6.1Pro=/home/user/строка\\nвторая\\\\C:\\\\path=1.jpg\\\\x41\\\\xFF\\\\\n"
+                     "Other\\\\Name=a\\rb\n");
+    const store::StoredValues values = store::readStore(m_path);
+    QCOMPARE(values.value(QStringLiteral("PhonSvoiName1.6.1Pro")),
+             QStringLiteral("/home/user/строка\nвторая\\C:\\path=1.jpg\\x41\\xFF\\"));
+    QCOMPARE(values.value(QStringLiteral("Other\\Name")), QStringLiteral("a\rb"));
+    QCOMPARE(values.size(), 2);
+}
+
+// A store file that is there but cannot be read is told apart from a
+// missing one and from something that is no store at all.
+void TestSettings::unreadableStore()
+{
+    writeAll(m_path, storeText(kStored));
+    const QByteArray path = QFile::encodeName(m_path);
+    ::chmod(QFile::encodeName(m_dir->path()).constData(), 0755);
+    ::chmod(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(), 0755);
+    QCOMPARE(::chmod(path.constData(), 0), 0);
+    store::StoreFile file;
+    {
+        const support::AsNobody other;
+        file = store::readStoreFile(m_path);
+    }
+    QCOMPARE(int(file.state), int(store::StoreFile::State::Unreadable));
+    QCOMPARE(file.reason, QStringLiteral("нет прав на чтение"));
+    QVERIFY(file.values.isEmpty());
+    QCOMPARE(store::readFailureMessage(m_path, file.reason),
+             QStringLiteral("Не удалось прочитать настройки из файла «%1»: нет прав на чтение. Программа работает с "
+                            "настройками по умолчанию и не будет перезаписывать этот файл.")
+                 .arg(m_path));
+
+    QCOMPARE(::chmod(path.constData(), 0644), 0);
+    file = store::readStoreFile(m_path);
+    QCOMPARE(int(file.state), int(store::StoreFile::State::Read));
+    QCOMPARE(file.values.size(), kStored.size());
+    QVERIFY(QFile::remove(m_path));
+    QCOMPARE(int(store::readStoreFile(m_path).state), int(store::StoreFile::State::Missing));
+    QVERIFY(QDir().mkpath(m_path));
+    QCOMPARE(int(store::readStoreFile(m_path).state), int(store::StoreFile::State::NotAStore));
+}
+
+// A name fits when its line is at most kMaxLineBytes long, escapes counted.
+void TestSettings::pictureNameFits()
+{
+    const qsizetype room = store::kMaxLineBytes - qsizetype(sizeof "PhonSvoiName1.6.1Pro=") + 1;
+    QVERIFY(store::pictureNameFits(QString(room, u'n')));
+    QVERIFY(!store::pictureNameFits(QString(room + 1, u'n')));
+    QVERIFY(store::pictureNameFits(QString(room / 2, u'\\')));
+    QVERIFY(!store::pictureNameFits(QString(room / 2 + 1, u'\\')));
+    QVERIFY(store::pictureNameFits(files::decodeName(QByteArray(room / 4, '\xff'))));
+    QVERIFY(!store::pictureNameFits(files::decodeName(QByteArray(room / 4 + 1, '\xff'))));
+    QVERIFY(store::pictureNameTooLongMessage(QStringLiteral("/a.jpg")).contains(QStringLiteral("«/a.jpg»")));
 }
 
 void TestSettings::placement_data()

@@ -121,8 +121,8 @@ void TestSolutionForm::opensOnEveryKind()
     QTRY_VERIFY(form()->isVisible());
     QCOMPARE(form()->screen(), window);
     // "Ход решения — " or "Справка — " and the screen's own caption.
-    QCOMPARE(form()->windowTitle(), caption.section(QStringLiteral(" — "), 0, 0) + QStringLiteral(" — ") +
-                                        window->windowTitle());
+    QCOMPARE(form()->windowTitle(),
+             caption.section(QStringLiteral(" — "), 0, 0) + QStringLiteral(" — ") + window->windowTitle());
     QVERIFY(window->windowTitle().startsWith(caption.section(QStringLiteral(" — "), 1)));
     QVERIFY2(text().startsWith(start), qPrintable(text()));
     QCOMPARE(form()->SolutionText->accessibleName(), QStringLiteral("Ход решения"));
@@ -181,8 +181,8 @@ void TestSolutionForm::examples()
     for (const QString &entry : typed)
         support::typeInto(window, entry.section(u'=', 0, 0), entry.section(u'=', 1));
     if (!chosen.isEmpty())
-        QVERIFY(support::choose(support::control<QComboBox>(window, chosen.section(u'=', 0, 0)),
-                                chosen.section(u'=', 1)));
+        QVERIFY(
+            support::choose(support::control<QComboBox>(window, chosen.section(u'=', 0, 0)), chosen.section(u'=', 1)));
     support::control<QPushButton>(window, button)->click();
     QCOMPARE(m_context.recorded, QStringList());
     support::control<QLineEdit>(window, QStringLiteral("Edit1"))->setFocus();

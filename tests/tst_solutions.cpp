@@ -292,10 +292,10 @@ void TestSolutions::everyQuantityWritesItsPairs()
                 const QString pair = QString::fromLatin1(name) + u' ' + from + QStringLiteral(" -> ") + to;
                 QVERIFY2(!convert::notation(record, from, to, kComma).isEmpty(), qPrintable(pair));
                 const calc::Outcome outcome = convert::click(record, {"2", from, to, "1"}, kComma);
-                QVERIFY2(outcome.steps.size() == 1 && outcome.steps.front().endsWith(
-                                                          QStringLiteral(" = ") +
-                                                          calc::stepNumber(*convert::convertValue(record, 2, from, to),
-                                                                           kComma)),
+                QVERIFY2(outcome.steps.size() == 1 &&
+                             outcome.steps.front().endsWith(
+                                 QStringLiteral(" = ") +
+                                 calc::stepNumber(*convert::convertValue(record, 2, from, to), kComma)),
                          qPrintable(pair));
             }
     }
@@ -497,8 +497,8 @@ void TestSolutions::failures()
     if (screen == u"quadratic") {
         faults = solve::quadratic({inputs[0], inputs[1], inputs[2], inputs[3]}, kComma).faults;
     } else if (screen == u"system") {
-        faults = solve::linearSystem({inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5], "0"}, kComma)
-                     .faults;
+        faults =
+            solve::linearSystem({inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5], "0"}, kComma).faults;
     } else if (screen == u"fractions") {
         fractions::Values values;
         fractions::Worked worked;

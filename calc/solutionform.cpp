@@ -12,6 +12,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace calc {
 
 namespace {
@@ -125,9 +127,11 @@ void TSolutionForm::placeBeside(QWidget *screen)
     const QRect frame = screen->frameGeometry();
     const QScreen *display = screen->screen() ? screen->screen() : QGuiApplication::primaryScreen();
     const QRect area = display->availableGeometry();
-    const QMargins margins = frameGeometry().size() == size() ? QMargins() : QMargins(0, 0, 0, 0);
-    QSize outer = size().grownBy(margins);
-    outer = outer.boundedTo(area.size());
+    // This window's frame is taken to be as thick as its screen's.
+    const QSize decoration = frame.size() - screen->size();
+    const QSize outer = (size() + decoration).boundedTo(area.size());
+    if (size() + decoration != outer)
+        resize(outer - decoration);
     QPoint at;
     if (frame.right() + kGap + outer.width() <= area.right())
         at = QPoint(frame.right() + kGap, frame.top());
@@ -137,6 +141,7 @@ void TSolutionForm::placeBeside(QWidget *screen)
         at = QPoint(frame.left(), frame.bottom() + kGap);
     at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - outer.width())));
     at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - outer.height())));
+    // move() places the frame's top-left corner.
     move(at);
 }
 

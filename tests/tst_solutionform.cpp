@@ -45,6 +45,8 @@ private slots:
     void cleanupTestCase();
     void cleanup();
 
+    void everyWindowAnswers_data();
+    void everyWindowAnswers();
     void opensOnEveryKind_data();
     void opensOnEveryKind();
     void examples_data();
@@ -77,6 +79,35 @@ void TestSolutionForm::cleanup()
         if (row.isScreen() && row.instance() && row.instance() != Form1)
             row.instance()->hide();
     m_context.recorded.clear();
+}
+
+// Every window of the table: a computing screen gives its worked solution,
+// the others their help.
+void TestSolutionForm::everyWindowAnswers_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const screens::Row &row : screens::table())
+        if (row.isScreen())
+            QTest::newRow(row.className) << QString::fromLatin1(row.className);
+}
+
+void TestSolutionForm::everyWindowAnswers()
+{
+    QFETCH(QString, screen);
+    const QStringList helpOnly = {"TForm1",  "TForm10", "TForm12", "TForm24", "TForm25", "TForm32", "TForm33",
+                                  "TForm34", "TForm35", "TForm36", "TForm38", "TForm39", "TForm53"};
+    QWidget *window = screenOf(screen);
+    QVERIFY(support::showActive(window));
+    pressHelp(window);
+    QTRY_COMPARE(form()->screen(), window);
+    const QString kind = helpOnly.contains(screen) ? QStringLiteral("Справка") : QStringLiteral("Ход решения");
+    QCOMPARE(form()->windowTitle(), kind + QStringLiteral(" — ") + window->windowTitle());
+    const QStringList lines = text().split(u'\n');
+    // A title, then the formula and the prompt, or the help.
+    QVERIFY2(lines.size() >= 2 && !lines[1].isEmpty(), qPrintable(text()));
+    if (kind == u"Ход решения")
+        QCOMPARE(lines.back(), QStringLiteral("Введите значения и нажмите «Рассчитать»."));
+    form()->close();
 }
 
 // One screen of each kind: the window's caption, and its first lines

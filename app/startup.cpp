@@ -24,7 +24,7 @@ void createScreens(const calc::Context &context)
     using namespace screens;
     setContext(context);
     // F1 on every window: the worked solution, or the window's help.
-    calc::TSolutionForm::install();
+    TSolutionForm::install();
     for (const Row &row : table())
         if (row.atStart)
             screen(row);

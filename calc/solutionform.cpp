@@ -22,7 +22,7 @@ const char *const kHelp = "kalkortHelp";
 const QSize kStartSize(440, 340);
 constexpr int kGap = 8;
 
-TSolutionForm *g_form = nullptr;
+::TSolutionForm *g_form = nullptr;
 
 // The text the window shows for a window, and the word its caption starts with.
 QStringList linesOf(const QWidget *window, bool *computes)
@@ -39,7 +39,11 @@ QStringList linesOf(const QWidget *window, bool *computes)
 
 void setHelp(QWidget *window, const QStringList &lines) { window->setProperty(kHelp, lines); }
 
-TSolutionForm *TSolutionForm::instance()
+}  // namespace calc
+
+using namespace calc;
+
+TSolutionForm * ::TSolutionForm::instance()
 {
     if (!g_form) {
         g_form = new TSolutionForm;
@@ -52,9 +56,9 @@ TSolutionForm *TSolutionForm::instance()
     return g_form;
 }
 
-void TSolutionForm::install() { setSolutionOpener(&TSolutionForm::showFor); }
+void ::TSolutionForm::install() { setSolutionOpener(&::TSolutionForm::showFor); }
 
-TSolutionForm::TSolutionForm() : QWidget(nullptr, Qt::Window)
+::TSolutionForm::TSolutionForm() : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("SolutionForm"));
     setFont(arial(13));
@@ -70,10 +74,10 @@ TSolutionForm::TSolutionForm() : QWidget(nullptr, Qt::Window)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SolutionText);
     layout->addWidget(CopyButton, 0, Qt::AlignRight);
-    connect(CopyButton, &QPushButton::clicked, this, &TSolutionForm::CopyButtonClick);
+    connect(CopyButton, &QPushButton::clicked, this, &::TSolutionForm::CopyButtonClick);
 }
 
-void TSolutionForm::showFor(QWidget *window)
+void ::TSolutionForm::showFor(QWidget *window)
 {
     if (!window)
         return;
@@ -97,16 +101,16 @@ void TSolutionForm::showFor(QWidget *window)
     form->activateWindow();
 }
 
-void TSolutionForm::follow(QWidget *screen)
+void ::TSolutionForm::follow(QWidget *screen)
 {
     disconnect(m_following);
     m_screen = screen;
     if (auto *calculator = qobject_cast<Screen *>(screen))
-        m_following = connect(calculator, &Screen::solutionChanged, this, &TSolutionForm::refresh);
+        m_following = connect(calculator, &Screen::solutionChanged, this, &::TSolutionForm::refresh);
     refresh();
 }
 
-void TSolutionForm::refresh()
+void ::TSolutionForm::refresh()
 {
     if (!m_screen)
         return;
@@ -117,12 +121,12 @@ void TSolutionForm::refresh()
     SolutionText->setPlainText(lines.join(u'\n'));
 }
 
-void TSolutionForm::CopyButtonClick() { QGuiApplication::clipboard()->setText(SolutionText->toPlainText()); }
+void ::TSolutionForm::CopyButtonClick() { QGuiApplication::clipboard()->setText(SolutionText->toPlainText()); }
 
 // Right of the screen where the desktop has room, else left of it, else
 // below it; within the desktop's work area, never over the screen's
 // answer line.
-void TSolutionForm::placeBeside(QWidget *screen)
+void ::TSolutionForm::placeBeside(QWidget *screen)
 {
     const QRect frame = screen->frameGeometry();
     const QScreen *display = screen->screen() ? screen->screen() : QGuiApplication::primaryScreen();
@@ -145,7 +149,7 @@ void TSolutionForm::placeBeside(QWidget *screen)
     move(at);
 }
 
-void TSolutionForm::keyPressEvent(QKeyEvent *event)
+void ::TSolutionForm::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         close();
@@ -154,7 +158,7 @@ void TSolutionForm::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void TSolutionForm::closeEvent(QCloseEvent *event)
+void ::TSolutionForm::closeEvent(QCloseEvent *event)
 {
     // The focus goes back to the screen the window followed.
     disconnect(m_following);
@@ -165,5 +169,3 @@ void TSolutionForm::closeEvent(QCloseEvent *event)
     m_screen = nullptr;
     QWidget::closeEvent(event);
 }
-
-}  // namespace calc

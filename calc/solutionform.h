@@ -18,6 +18,8 @@ namespace calc {
 // after the window's caption.
 void setHelp(QWidget *window, const QStringList &lines);
 
+}  // namespace calc
+
 class TSolutionForm : public QWidget
 {
     Q_OBJECT
@@ -53,5 +55,3 @@ private:
     QPointer<QWidget> m_screen;
     QMetaObject::Connection m_following;
 };
-
-}  // namespace calc

@@ -25,7 +25,7 @@ QWidget *screenOf(const QString &className)
     qFatal("no screen %s", qPrintable(className));
 }
 
-calc::TSolutionForm *form() { return calc::TSolutionForm::instance(); }
+TSolutionForm *form() { return TSolutionForm::instance(); }
 QString text() { return form()->SolutionText->toPlainText(); }
 
 // F1 where the screen's first field, or the screen itself, has the focus.

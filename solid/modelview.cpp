@@ -132,7 +132,7 @@ void TModelPanel::showFace()
 {
     m_frame.reset();
     m_unavailable = false;
-    refresh();
+    update();
 }
 
 void TModelPanel::drawModel(ModelFrame frame)
@@ -141,24 +141,22 @@ void TModelPanel::drawModel(ModelFrame frame)
         m_renderer = ModelRenderer::shared();
     if (!m_renderer) {
         m_unavailable = true;
-        refresh();
+        update();
         return;
     }
     m_frame = std::move(frame);
-    m_drawn = false;
-    refresh();
+    m_drawnSize = QSize();
+    update();
 }
-
-void TModelPanel::refresh() { update(); }
 
 const QImage &TModelPanel::picture()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
-    if (!m_drawn || m_picture.size() != pixels) {
+    if (m_drawnSize != pixels) {
         m_picture = m_renderer->render(*m_frame, pixels);
         m_picture.setDevicePixelRatio(ratio);
-        m_drawn = true;
+        m_drawnSize = pixels;
         ++m_modelFrames;
     }
     return m_picture;

@@ -65,13 +65,12 @@ private:
     // The frame as a picture of the panel's size in device pixels, drawn
     // again when a new frame was given or the size changed.
     const QImage &picture();
-    void refresh();
 
     std::shared_ptr<ModelRenderer> m_renderer;  // once a model was drawn
     QString m_caption;
     std::optional<ModelFrame> m_frame;
     QImage m_picture;            // the frame drawn
-    bool m_drawn = false;        // whether m_picture shows m_frame
+    QSize m_drawnSize;           // its size in device pixels; invalid until m_frame is drawn
     bool m_unavailable = false;  // a model was asked for without OpenGL
     int m_modelFrames = 0;
 };

@@ -4,6 +4,7 @@
 #include "solutionform.h"
 #include "screen.h"
 #include "screens.h"
+#include "screensearch.h"
 #include "windowframe.h"
 
 #include <QApplication>
@@ -106,6 +107,17 @@ TForm1::TForm1(const calc::Context &)
         connect(group, &TRzGroup::groupOpened, this, [this, group] { openGroup(group); });
         connect(group, &TRzGroup::groupClosed, this, [this, group] { closeGroup(group); });
     }
+
+    // The search finds the items of the screen table; a found item opens as
+    // clicking it does.
+    std::vector<itemsearch::Item> items;
+    for (const screens::Row &row : screens::table())
+        if (row.item)
+            items.push_back({QLatin1String(row.item), row.group(), row.place, QString::fromUtf8(row.caption)});
+    m_search =
+        new ScreenSearch(this, RzGroupBar1, std::move(items), [this](const QString &name) { item(name)->click(); });
+    SearchEdit1 = m_search->field();
+    SearchList1 = m_search->list();
 }
 
 TRzGroupItem *TForm1::item(const TRzGroup *group, int index) const

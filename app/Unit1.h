@@ -12,6 +12,10 @@
 
 #include <QWidget>
 
+class QLineEdit;
+class QListWidget;
+class ScreenSearch;
+
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -25,6 +29,11 @@ public:
     TRzGroup *RzGroup2, *RzGroup3, *RzGroup4;
     calc::TImage *Image1;
     TRzGroup *RzGroup5, *RzGroup1, *RzGroup6;
+    // Finding a screen by typing: the field and the list of what it finds,
+    // hidden while the search is closed.
+    QLineEdit *SearchEdit1;
+    QListWidget *SearchList1;
+    ScreenSearch *search() const { return m_search; }
 
     // The item of a group by its handler's number (RzGroup1Items7 is
     // "Правильный многоугольник").
@@ -59,6 +68,7 @@ protected:
 
 private:
     bool m_shown = false;
+    ScreenSearch *m_search;
     // A group opened: the others close and the window grows by its items.
     void openGroup(TRzGroup *group);
     // A group closed: the window shrinks to its caption bar.

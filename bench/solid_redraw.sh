@@ -59,6 +59,12 @@ measure() {
   for _ in $(seq 1 100); do [ -s "$config/display" ] && break; sleep 0.05; done
   export DISPLAY=:$(head -n 1 "$config/display")
   for _ in $(seq 1 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
+  # A usual start: the store holds what a first run leaves, so no greeting
+  # stands in front of the main window.
+  mkdir -p "$config/kalkort"
+  printf '%s\n' FormTop1.6.1Pro=29 FormLeft1.6.1Pro=399 TrackPosition1.6.1Pro=1 PhonSvoi1.6.1Pro=0 \
+    FormGlMen1.6.1Pro=0 FormPlo1.6.1Pro=1 FormPer1.6.1Pro=1 FormReZad1.6.1Pro=0 FormRaz1.6.1Pro=0 \
+    FormOb1.6.1Pro=0 Form1.Heigh1.6.1Pro=637 Strech1.6.1Pro=1 > "$config/kalkort/kalkort.conf"
   LIBGL_ALWAYS_SOFTWARE=1 XDG_CONFIG_HOME=$config "$build/kalkort" >/dev/null 2>&1 &
   pid=$!
   local main solid

@@ -40,20 +40,34 @@ void addSolutionItem(QMenu *menu, QWidget *window)
     QObject::connect(item, &QAction::triggered, window, [window] { solutionOpener()(window); });
 }
 
-// The context menu of a field: its own items, then the window's commands.
-void offerFieldMenu(QLineEdit *field)
+// The context menu of a field or a list: a field's own edit items, then the
+// window's commands for every field, the control's own, and the worked
+// solution. An editable list's menu is its text field's.
+void offerFieldMenu(QWidget *control)
 {
-    field->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(field, &QWidget::customContextMenuRequested, field, [field](const QPoint &position) {
-        QMenu *menu = field->createStandardContextMenu();
+    auto *edit = qobject_cast<QLineEdit *>(control);
+    if (auto *list = qobject_cast<QComboBox *>(control); list && list->lineEdit())
+        edit = list->lineEdit();
+    QWidget *target = edit ? edit : control;
+    target->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(target, &QWidget::customContextMenuRequested, target, [control, target, edit](const QPoint &at) {
+        QMenu *menu = edit ? edit->createStandardContextMenu() : new QMenu(target);
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        QWidget *window = field->window();
-        menu->addSeparator();
+        QWidget *window = control->window();
+        QList<QAction *> commands;
         for (QAction *command : window->findChildren<QAction *>())
             if (command->property(kFieldCommand).toBool())
-                menu->addAction(command);
+                commands.append(command);
+        commands.append(control->actions());
+        if (!menu->isEmpty() && (!commands.isEmpty() || solutionOpener()))
+            menu->addSeparator();
+        menu->addActions(commands);
         addSolutionItem(menu, window);
-        menu->popup(field->mapToGlobal(position));
+        if (menu->isEmpty()) {
+            delete menu;
+            return;
+        }
+        menu->popup(target->mapToGlobal(at));
     });
 }
 
@@ -202,9 +216,10 @@ public:
         for (QWidget *widget : window->findChildren<QWidget *>()) {
             if (widget->window() == window && (qobject_cast<QLabel *>(widget) || takesInput(widget)))
                 widget->installEventFilter(this);
-            if (auto *field = qobject_cast<QLineEdit *>(widget);
-                field && widget->window() == window && !insideList(field) && !field->isReadOnly())
-                offerFieldMenu(field);
+            auto *field = qobject_cast<QLineEdit *>(widget);
+            if ((field ? !field->isReadOnly() : qobject_cast<QComboBox *>(widget) != nullptr) &&
+                widget->window() == window && !insideList(widget))
+                offerFieldMenu(widget);
         }
         nameControls(window);
     }
@@ -328,6 +343,8 @@ void offerAnswerCopy(QLabel *line)
 void setSolutionOpener(std::function<void(QWidget *)> opener) { solutionOpener() = std::move(opener); }
 
 void offerInFieldMenus(QAction *command) { command->setProperty(kFieldCommand, true); }
+
+void offerInMenuOf(QWidget *control, QAction *command) { control->addAction(command); }
 
 void setSpokenName(QWidget *control, const QString &name)
 {

@@ -51,6 +51,9 @@ inline const QString kSolutionItem = QStringLiteral("Ход решения (F1)"
 // Offers a command of a window in the context menu of each of its fields,
 // after the field's own items.
 void offerInFieldMenus(QAction *command);
+// Offers a command in the context menu of one field or list only, after the
+// commands of every field.
+void offerInMenuOf(QWidget *control, QAction *command);
 
 // Gives a line that shows an answer the context menu item "Копировать ответ",
 // which copies the answer of the line's window. The menu is made when first asked for.

@@ -2,6 +2,7 @@
 
 #include "access.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -11,6 +12,7 @@ namespace {
 constexpr int kFieldHeight = 21;
 constexpr int kValueWidth = 121;
 constexpr int kRoundingListWidth = 145;
+const QString kSwapUnits = QStringLiteral("Поменять единицы местами (Ctrl+R)");
 }  // namespace
 
 ConversionScreen::ConversionScreen(const char *name, const calc::Context &context)
@@ -65,6 +67,18 @@ ConversionScreen::ConversionScreen(const char *name, const calc::Context &contex
     // Another pair, another formula: the last conversion's solution goes.
     for (QComboBox *list : {RzComboBox1, RzComboBox2})
         connect(list, &QComboBox::currentIndexChanged, this, &ConversionScreen::resetSolution);
+
+    SwapUnits1 = new QAction(kSwapUnits, this);
+    SwapUnits1->setObjectName(QStringLiteral("SwapUnits1"));
+    SwapUnits1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    SwapUnits1->setShortcutContext(Qt::WindowShortcut);
+    // The item's text already names its key.
+    SwapUnits1->setShortcutVisibleInContextMenu(false);
+    addAction(SwapUnits1);
+    for (QWidget *control :
+         {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(RzComboBox1), static_cast<QWidget *>(RzComboBox2)})
+        calc::offerInMenuOf(control, SwapUnits1);
+    connect(SwapUnits1, &QAction::triggered, this, &ConversionScreen::SwapUnits1Click);
 }
 
 QWidget *ConversionScreen::control(Control control) const
@@ -87,6 +101,15 @@ QWidget *ConversionScreen::control(Control control) const
 QStringList ConversionScreen::solutionFormula() const
 {
     return notation(m_quantity, RzComboBox1->currentText(), RzComboBox2->currentText(), separator());
+}
+
+void ConversionScreen::SwapUnits1Click()
+{
+    // Both lists hold the same units in the same order.
+    const int from = RzComboBox1->currentIndex();
+    RzComboBox1->setCurrentIndex(RzComboBox2->currentIndex());
+    RzComboBox2->setCurrentIndex(from);
+    Button1->click();
 }
 
 void ConversionScreen::Button1Click()

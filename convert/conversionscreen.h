@@ -2,6 +2,8 @@
 // to-lists, the rounding list (or the hidden digits label), "Перевести" and
 // the answer line, laid out alike on every screen. A click hands the
 // controls' texts to the conversion engine with the screen's record.
+// Ctrl+R, or the command in the value field's and the lists' context menus,
+// swaps the two units and converts again.
 #pragma once
 
 #include "conversion.h"
@@ -30,12 +32,17 @@ public:
     QComboBox *RzComboBox3 = nullptr;  // rounding digits
     QPushButton *Button1 = nullptr;
     calc::TAnswerLabel *Label4 = nullptr;
+    // "Поменять единицы местами (Ctrl+R)": Ctrl+R anywhere in the screen,
+    // and the item of the value field's and the lists' context menus.
+    QAction *SwapUnits1 = nullptr;
 
     const Quantity &quantity() const { return m_quantity; }
     QWidget *control(Control control) const;
 
 public slots:
     void Button1Click();
+    // Exchanges the from- and to-units, then converts as "Перевести" does.
+    void SwapUnits1Click();
 
 protected:
     QString solutionTitle() const override { return m_quantity.heading; }

@@ -2,55 +2,86 @@
 
 #include "modelrenderer.h"
 
-#include <QEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
-#include <QOpenGLWidget>
 #include <QPainter>
 #include <qdrawutil.h>
 
 namespace solid {
 
-// The OpenGL surface that fills the drawing area where OpenGL works.
-class ModelSurface : public QOpenGLWidget
+// One OpenGL context off the screen, in which the panels draw their frames
+// into a framebuffer and read them back as pictures. The panels that have
+// drawn share it; it goes with the last of them.
+class ModelRenderer
 {
 public:
-    explicit ModelSurface(TModelPanel *panel) : QOpenGLWidget(panel), m_panel(panel)
+    ModelRenderer()
     {
-        setFormat(TModelPanel::surfaceFormat());
-        // Right clicks reach the panel and its colour menu.
-        setContextMenuPolicy(Qt::NoContextMenu);
+        m_context.setFormat(TModelPanel::surfaceFormat());
+        if (!m_context.create())
+            return;
+        m_surface.setFormat(m_context.format());
+        m_surface.create();
+        m_valid = m_surface.isValid();
     }
 
-protected:
-    void paintGL() override
+    ~ModelRenderer()
     {
-        const qreal ratio = devicePixelRatioF();
-        m_panel->paintSurface(this, qRound(width() * ratio), qRound(height() * ratio));
+        // The framebuffer is deleted in its context.
+        if (m_framebuffer && m_context.makeCurrent(&m_surface)) {
+            m_framebuffer.reset();
+            m_context.doneCurrent();
+        }
+    }
+
+    // The one renderer of the panels; null where OpenGL does not work.
+    static std::shared_ptr<ModelRenderer> shared()
+    {
+        static std::weak_ptr<ModelRenderer> current;
+        if (auto renderer = current.lock())
+            return renderer;
+        auto renderer = std::make_shared<ModelRenderer>();
+        if (!renderer->m_valid)
+            return nullptr;
+        current = renderer;
+        return renderer;
+    }
+
+    // The frame drawn at `pixels`; a null picture when the context cannot be
+    // made current.
+    QImage render(const ModelFrame &frame, const QSize &pixels)
+    {
+        if (!m_context.makeCurrent(&m_surface))
+            return {};
+        if (!m_framebuffer || m_framebuffer->size() != pixels)
+            m_framebuffer =
+                std::make_unique<QOpenGLFramebufferObject>(pixels, QOpenGLFramebufferObject::CombinedDepthStencil);
+        m_framebuffer->bind();
+        renderModelFrame(frame, pixels.width(), pixels.height());
+        // The clear colour's alpha is 0: the picture is opaque all the same.
+        QImage picture(pixels, QImage::Format_RGBX8888);
+        m_context.functions()->glReadPixels(0, 0, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                                            picture.bits());
+        m_framebuffer->release();
+        m_context.doneCurrent();
+        // OpenGL's rows run bottom to top.
+        return picture.mirrored();
     }
 
 private:
-    TModelPanel *m_panel;
+    QOpenGLContext m_context;
+    QOffscreenSurface m_surface;
+    std::unique_ptr<QOpenGLFramebufferObject> m_framebuffer;
+    bool m_valid = false;
 };
 
 const QString TModelPanel::kNoOpenGL = QStringLiteral("Трёхмерная модель недоступна: OpenGL не работает");
 
 TModelPanel::TModelPanel(QWidget *parent) : QWidget(parent) {}
 
-bool TModelPanel::event(QEvent *event)
-{
-    // Polished just before its window is first made, the panel decides then
-    // whether it draws with OpenGL, so the question costs nothing at start-up.
-    if (event->type() == QEvent::Polish && !m_decided) {
-        m_decided = true;
-        if (openGLUsable()) {
-            m_surface = new ModelSurface(this);
-            m_surface->setGeometry(rect());
-        }
-    }
-    return QWidget::event(event);
-}
+TModelPanel::~TModelPanel() = default;
 
 QSurfaceFormat TModelPanel::surfaceFormat()
 {
@@ -70,8 +101,8 @@ QSurfaceFormat TModelPanel::surfaceFormat()
 
 bool TModelPanel::openGLUsable()
 {
-    // Without a working OpenGL (no GL integration, a broken driver) a window
-    // holding an OpenGL surface cannot even be shown: ask before making one.
+    // Without a working OpenGL (no GL integration, a broken driver) no
+    // context can be made, or made current, or it draws nothing.
     static const bool usable = [] {
         QOpenGLContext context;
         context.setFormat(surfaceFormat());
@@ -101,56 +132,72 @@ void TModelPanel::showFace()
 {
     m_frame.reset();
     m_unavailable = false;
-    refresh();
+    update();
 }
 
 void TModelPanel::drawModel(ModelFrame frame)
 {
-    if (!m_surface) {
+    if (!m_renderer && openGLUsable())
+        m_renderer = ModelRenderer::shared();
+    if (!m_renderer) {
         m_unavailable = true;
-        refresh();
+        update();
         return;
     }
     m_frame = std::move(frame);
-    refresh();
+    m_drawnSize = QSize();
+    update();
 }
 
-void TModelPanel::refresh()
+void TModelPanel::prepare(const ModelFrame &sample)
 {
-    if (m_surface)
-        m_surface->update();
-    else
-        update();
+    if (m_renderer || m_unavailable || !openGLUsable())
+        return;
+    m_renderer = ModelRenderer::shared();
+    if (m_renderer) {
+        const qreal ratio = devicePixelRatioF();
+        m_renderer->render(sample, QSize(qRound(width() * ratio), qRound(height() * ratio)));
+    }
 }
 
-QImage TModelPanel::grabFramebuffer() { return m_surface ? m_surface->grabFramebuffer() : grab().toImage(); }
-
-void TModelPanel::resizeEvent(QResizeEvent *event)
+const QImage &TModelPanel::picture()
 {
-    if (m_surface)
-        m_surface->setGeometry(rect());
-    QWidget::resizeEvent(event);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
+    if (m_drawnSize != pixels) {
+        m_picture = m_renderer->render(*m_frame, pixels);
+        m_picture.setDevicePixelRatio(ratio);
+        m_drawnSize = pixels;
+        ++m_modelFrames;
+    }
+    return m_picture;
+}
+
+QImage TModelPanel::grabFramebuffer()
+{
+    if (m_frame)
+        return picture();
+    const qreal ratio = devicePixelRatioF();
+    QImage face(QSize(qRound(width() * ratio), qRound(height() * ratio)), QImage::Format_RGB32);
+    face.setDevicePixelRatio(ratio);
+    paintFace(&face);
+    return face;
 }
 
 void TModelPanel::paintEvent(QPaintEvent *)
 {
-    if (!m_surface)
-        paintFace(this);
-}
-
-void TModelPanel::paintSurface(QPaintDevice *device, int width, int height)
-{
     if (!m_frame) {
-        paintFace(device);
+        paintFace(this);
         return;
     }
-    renderModelFrame(*m_frame, width, height);
-    ++m_modelFrames;
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), picture());
 }
 
 void TModelPanel::paintFace(QPaintDevice *device)
 {
     QPainter painter(device);
+    painter.setFont(font());
     painter.fillRect(rect(), palette().window());
     qDrawShadePanel(&painter, rect(), palette(), true, 1);
     painter.setPen(palette().color(QPalette::WindowText));

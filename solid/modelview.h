@@ -8,16 +8,19 @@
 #include <QSurfaceFormat>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace solid {
 
-class ModelSurface;
+class ModelRenderer;
 
 // The drawing area. It shows either the last model frame it was given or,
 // until then and after every change of its caption, its plain face with the
-// caption centred. Where OpenGL does not work it makes no OpenGL surface at
-// all, and shows kNoOpenGL on its face in place of a model.
+// caption centred. A frame is drawn with OpenGL into a picture off the
+// screen, and the picture is shown: the screen stays a plain window, and
+// nothing of OpenGL is loaded before the first model is drawn. Where OpenGL
+// does not work it shows kNoOpenGL on its face in place of a model.
 class TModelPanel : public QWidget
 {
     Q_OBJECT
@@ -26,6 +29,7 @@ public:
     static const QString kNoOpenGL;
 
     explicit TModelPanel(QWidget *parent = nullptr);
+    ~TModelPanel() override;
 
     QString caption() const { return m_caption; }
     // Shows the plain face with the new caption.
@@ -35,38 +39,45 @@ public:
     // Draws the frame at the next paint, from scratch, and keeps it until
     // the next frame or face.
     void drawModel(ModelFrame frame);
+    // Makes ready, off the screen, what the first model needs: OpenGL
+    // loaded, a context and a framebuffer of the panel's size, the sample
+    // drawn once and thrown away. The panel shows what it showed. Nothing
+    // where OpenGL does not work, or once a model was drawn.
+    void prepare(const ModelFrame &sample);
+    // Whether OpenGL is ready for the panel's models.
+    bool prepared() const { return m_renderer != nullptr; }
     // Whether the model or the face is shown.
     bool showsModel() const { return m_frame.has_value(); }
     // How many model frames have been drawn since creation.
     int modelFrames() const { return m_modelFrames; }
     // The text on the face: the caption, or kNoOpenGL where a model was asked for.
     QString faceText() const { return m_unavailable ? kNoOpenGL : m_caption; }
-    // What the panel shows, as an image.
+    // What the panel shows, as an image in device pixels; a frame given and
+    // not yet painted is drawn now.
     QImage grabFramebuffer();
 
     // Double-buffered RGBA, 24 colour bits, a depth buffer, no alpha or
     // stencil, in a compatibility context that keeps the fixed-function
     // pipeline.
     static QSurfaceFormat surfaceFormat();
-    // Whether a context of that format can be made current here; asked once.
+    // Whether a context of that format can be made current here; asked once,
+    // when the first model is to be drawn.
     static bool openGLUsable();
 
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    friend class ModelSurface;
-    // Paints on the OpenGL surface: the model frame, or the face.
-    void paintSurface(QPaintDevice *device, int width, int height);
     void paintFace(QPaintDevice *device);
-    void refresh();
+    // The frame as a picture of the panel's size in device pixels, drawn
+    // again when a new frame was given or the size changed.
+    const QImage &picture();
 
-    bool m_decided = false;             // whether to draw with OpenGL
-    ModelSurface *m_surface = nullptr;  // none without OpenGL
+    std::shared_ptr<ModelRenderer> m_renderer;  // once a model was drawn
     QString m_caption;
     std::optional<ModelFrame> m_frame;
+    QImage m_picture;            // the frame drawn
+    QSize m_drawnSize;           // its size in device pixels; invalid until m_frame is drawn
     bool m_unavailable = false;  // a model was asked for without OpenGL
     int m_modelFrames = 0;
 };

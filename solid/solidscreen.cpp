@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace solid {
 
@@ -238,6 +239,25 @@ void SolidScreen::showEvent(QShowEvent *event)
         Image2->setPicture(illustration(m_solid, devicePixelRatioF()));
     Screen::showEvent(event);
     keepRedrawing();
+    // OpenGL is made ready for the model once the screen is first on the
+    // display, while the user reads it and types.
+    if (QWindow *window = windowHandle(); window && !m_prepared) {
+        m_prepared = true;
+        window->installEventFilter(this);
+    }
+}
+
+bool SolidScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // After the expose, which paints the screen's first frame.
+        QTimer::singleShot(0, this, [this] {
+            const std::vector<int> sample(m_fields.size(), 10);
+            Panel1->prepare({m_colour, modelGeometry(m_solid, sample), modelTranslation(0, 0, 0)});
+        });
+    }
+    return Screen::eventFilter(watched, event);
 }
 
 void SolidScreen::hideEvent(QHideEvent *event)

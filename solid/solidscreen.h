@@ -75,6 +75,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildModelView(const SolidDesign &design);
@@ -88,6 +89,7 @@ private:
     const SolidDesign &m_design;
     std::vector<QLineEdit *> m_fields;
     bool m_wide = false;
+    bool m_prepared = false;  // whether OpenGL was made ready for the model
     Colour m_colour = kBlue;
 };
 

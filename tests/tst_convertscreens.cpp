@@ -1,7 +1,7 @@
 // The thirteen conversion screens driven through their controls, found by
 // object name: their look and layout, the Tab order, a conversion by button
-// and by Enter, bad input in both click flows, and the answer waiting for the
-// next click.
+// and by Enter, bad input in both click flows, the answer waiting for the
+// next click, and the units swapped by Ctrl+R and by the context menus.
 #include "Unit18.h"
 #include "Unit20.h"
 #include "Unit21.h"
@@ -15,11 +15,15 @@
 #include "Unit7.h"
 #include "Unit8.h"
 #include "Unit9.h"
+#include "access.h"
 #include "appearance.h"
 #include "support.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -55,6 +59,10 @@ private slots:
     void listChangeWaitsForClick_data();
     void listChangeWaitsForClick();
     void informationHasNoRoundingList();
+    void swapUnits_data();
+    void swapUnits();
+    void swapInMenus_data();
+    void swapInMenus();
 
 private:
     QWidget *screen(const QString &name) const;
@@ -629,6 +637,147 @@ void TestConvertScreens::informationHasNoRoundingList()
     enter->trigger();
     QCOMPARE(answer(Form18), QStringLiteral("Ответ: 1,15292150460684698E18  бит"));
     QVERIFY(m_messages.isEmpty());
+}
+
+// clang-format off
+void TestConvertScreens::swapUnits_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");  // has the focus when Ctrl+R is pressed
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("rounding");
+    QTest::addColumn<QString>("answer");     // of the reverse conversion
+    QTest::addColumn<QString>("badValue");
+    QTest::addColumn<QString>("badAnswer");  // after swapping back with the bad value; empty: kept
+
+    QTest::newRow("mass") << "Form7" << "Edit1" << "5" << "Килограмм" << "Грамм" << "3"
+                          << "Ответ: 0,005  Килограмм" << "abc" << "";
+    QTest::newRow("length") << "Form8" << "RzComboBox1" << "1" << "Верста" << "Сажень" << "3"
+                            << "Ответ: 0,002  Верста" << "2.5" << "";
+    QTest::newRow("temperature") << "Form9" << "RzComboBox3" << "100" << "Цельсий" << "Кельвин" << "2"
+                                 << "Ответ: -173,15  Цельсий" << "x" << "";
+    QTest::newRow("information") << "Form18" << "RzComboBox2" << "1536" << "мегабайт" << "гигабайт" << ""
+                                 << "Ответ: 1572864  мегабайт" << "12kb" << "";
+    QTest::newRow("speed") << "Form20" << "Button1" << "1" << "M / сек." << "Узлов" << "4"
+                           << "Ответ: 0,5148  M / сек." << "" << "";
+    QTest::newRow("pressure") << "Form21" << "Edit1" << "1" << "Бар" << "Фунт на кв. дюйм" << "5"
+                              << "Ответ: 0,06895  Бар" << "" << "Ответ: 0  Фунт на кв. дюйм";
+    QTest::newRow("force") << "Form22" << "RzComboBox3" << "1" << "Вес килограмма" << "Вес фунта" << "5"
+                           << "Ответ: 0,40951  Вес килограмма" << "a" << "";
+    QTest::newRow("power") << "Form23" << "RzComboBox1" << "1" << "Кгм/сек." << "Лош. сила(ЛС)" << "5"
+                           << "Ответ: 75,00000  Кгм/сек." << "1,2,3" << "";
+    QTest::newRow("area drops the sign") << "Form28" << "Edit1" << "-3" << "Гектар" << "Ар" << "2"
+                                         << "Ответ: 0,03  Гектар" << "1O" << "";
+    QTest::newRow("solid volume") << "Form29" << "RzComboBox2" << "1" << "Кубический метр" << "Кубический фут"
+                                  << "5" << "Ответ: 0,02832  Кубический метр" << "" << "";
+    QTest::newRow("liquid volume") << "Form30" << "Button1" << "1" << "Литр" << "Пинта" << "4"
+                                   << "Ответ: 0,5683  Литр" << "0.5" << "";
+    QTest::newRow("angle") << "Form41" << "RzComboBox3" << "1" << "Градус" << "Радиан" << "6"
+                           << "Ответ: 57,295780  Градус" << "abc" << "Ответ: 0  Радиан";
+    QTest::newRow("energy") << "Form42" << "Edit1" << "1" << "Килокалория" << "Метр-килограмм" << "5"
+                            << "Ответ: 0,00234  Килокалория" << "1e" << "Ответ: 0  Метр-килограмм";
+}
+// clang-format on
+
+// Ctrl+R exchanges the two units and converts at once, the focus staying
+// where it was and the value as typed; with a bad value it swaps back and
+// answers as "Перевести" does.
+void TestConvertScreens::swapUnits()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(QString, value);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, rounding);
+    QFETCH(QString, answer);
+    QFETCH(QString, badValue);
+    QFETCH(QString, badAnswer);
+
+    QWidget *w = this->screen(screen);
+    fill(w, value, from, to, rounding);
+    QVERIFY(support::showActive(w));
+    auto *target = w->findChild<QWidget *>(control);
+    target->setFocus();
+    QTRY_COMPARE(focused(w), control);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(list(w, "RzComboBox1")->currentText(), to);
+    QCOMPARE(list(w, "RzComboBox2")->currentText(), from);
+    QCOMPARE(this->answer(w), answer);
+    QCOMPARE(focused(w), control);
+    QCOMPARE(w->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text(), value);
+    QVERIFY(m_messages.isEmpty());
+
+    w->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(badValue);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(list(w, "RzComboBox1")->currentText(), from);
+    QCOMPARE(list(w, "RzComboBox2")->currentText(), to);
+    QCOMPARE(m_messages, QStringList{kInvalid});
+    QCOMPARE(this->answer(w), badAnswer.isEmpty() ? answer : badAnswer);
+    QCOMPARE(focused(w), control);
+    support::hideScreen(w);
+}
+
+void TestConvertScreens::swapInMenus_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("answer");  // of 1 from the first unit to the second, 5 places
+
+    QTest::newRow("mass value field") << "Form7"
+                                      << "Edit1"
+                                      << "Ответ: 0,00100  Метрич. тонна";
+    QTest::newRow("information from-list") << "Form18"
+                                           << "RzComboBox1"
+                                           << "Ответ: 0,0009765625  килобит";
+    QTest::newRow("pressure to-list") << "Form21"
+                                      << "RzComboBox2"
+                                      << "Ответ: 100000,00000  Паскаль";
+}
+
+// The value field's and the lists' context menus offer the swap, named for
+// screen readers by its text; the value field's menu keeps the edit commands.
+void TestConvertScreens::swapInMenus()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(QString, answer);
+
+    QWidget *w = this->screen(screen);
+    // The menus are the program's equipment of every window.
+    calc::equipWindow(w, calc::EscapeKey::Closes);
+    QComboBox *units = list(w, "RzComboBox2");
+    fill(w, QStringLiteral("1"), units->itemText(1), units->itemText(0), QStringLiteral("5"));
+    QVERIFY(support::showActive(w));
+    QWidget *target = w->findChild<QWidget *>(control);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(target, &event);
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = static_cast<QMenu *>(QApplication::activePopupWidget());
+    const QList<QAction *> items = menu->actions();
+    QVERIFY(!items.isEmpty());
+    QAction *swap = items.back();
+    QCOMPARE(swap->text(), QStringLiteral("Поменять единицы местами (Ctrl+R)"));
+    QCOMPARE(swap->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    if (qobject_cast<QLineEdit *>(target)) {
+        QVERIFY(items.size() > 2);
+        QVERIFY(items[items.size() - 2]->isSeparator());
+    } else {
+        QCOMPARE(items.size(), 1);
+    }
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->child(spoken->childCount() - 1)->text(QAccessible::Name), swap->text());
+
+    swap->trigger();
+    menu->close();
+    QCOMPARE(list(w, "RzComboBox1")->currentText(), units->itemText(0));
+    QCOMPARE(list(w, "RzComboBox2")->currentText(), units->itemText(1));
+    QCOMPARE(this->answer(w), answer);
+    QVERIFY(m_messages.isEmpty());
+    support::hideScreen(w);
 }
 
 QTEST_MAIN(TestConvertScreens)

@@ -1,10 +1,11 @@
-// The main window: its start state, the accordion of its group bar and the
-// items that open the other screens.
+// The main window: its start state, the accordion of its group bar, the
+// items that open the other screens, and finding a screen by typing.
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit5.h"
 #include "Unit7.h"
+#include "Unit8.h"
 #include "Unit24.h"
 #include "Unit45.h"
 #include "Unit46.h"
@@ -14,9 +15,12 @@
 #include "Unit50.h"
 #include "Unit51.h"
 #include "screens.h"
+#include "screensearch.h"
 #include "support.h"
 
+#include <QAccessible>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -66,6 +70,33 @@ void clickOpens(TRzGroup *group, int item, const QString &screen, const QString 
     support::hideScreen(w);
 }
 
+// Types into the focused control key by key, as the user does; letters
+// beyond Latin-1 included.
+void typeKeys(const QString &text)
+{
+    for (const QChar ch : text) {
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
+    }
+}
+
+QStringList listed(const QListWidget *list)
+{
+    QStringList texts;
+    for (int k = 0; k < list->count(); ++k)
+        texts << list->item(k)->text();
+    return texts;
+}
+
+// The main window active with the focus on a group's caption bar.
+void focusCaption(TRzGroup *group)
+{
+    QVERIFY(support::showActive(Form1));
+    group->captionBar()->setFocus();
+    QTRY_VERIFY(group->captionBar()->hasFocus());
+}
+
 }  // namespace
 
 class TestMainWindow : public QObject
@@ -96,6 +127,15 @@ private slots:
     void referenceItems();
     void calculatorItem_data();
     void calculatorItem();
+    void searchOpens_data();
+    void searchOpens();
+    void searchFinds_data();
+    void searchFinds();
+    void searchEnterOpens_data();
+    void searchEnterOpens();
+    void searchEscapeLeavesTheWindowAsItWas();
+    void searchClosesWhenTheFieldLosesTheFocus();
+    void searchByKeyboardAlone();
 
 private:
     QTemporaryDir m_settings;
@@ -639,6 +679,194 @@ void TestMainWindow::calculatorItem()
     }
     QCOMPARE(item->text(), QStringLiteral("Калькулятор Windows"));
     QVERIFY(m_context.recorded.isEmpty());
+}
+
+void TestMainWindow::searchOpens_data()
+{
+    QTest::addColumn<QString>("focus");  // a caption bar's group, or an item's name
+    QTest::addColumn<bool>("letter");    // a letter typed, else Ctrl+F
+    QTest::addColumn<QString>("text");   // in the field once open
+
+    QTest::newRow("Ctrl+F on a caption bar") << "RzGroup4" << false << "";
+    QTest::newRow("Ctrl+F on an item") << "RzGroup1Items3" << false << "";
+    QTest::newRow("a letter on a caption bar") << "RzGroup6" << true << "к";
+    QTest::newRow("a letter on an item") << "RzGroup2Items5" << true << "Ц";
+}
+
+// Closed, the field and its list are hidden; Ctrl+F or a letter typed on the
+// group bar shows the field, named for screen readers, with the focus in it.
+void TestMainWindow::searchOpens()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, letter);
+    QFETCH(QString, text);
+
+    QVERIFY(Form1->SearchEdit1->isHidden());
+    QVERIFY(Form1->SearchList1->isHidden());
+    QCOMPARE(Form1->SearchEdit1->parentWidget(), Form1);
+    QCOMPARE(Form1->SearchList1->parentWidget(), Form1);
+    QVERIFY(support::showActive(Form1));
+    QWidget *target = Form1->RzGroupBar1->findChild<QWidget *>(focus);
+    QVERIFY(target);
+    if (auto *group = qobject_cast<TRzGroup *>(target))
+        target = group->captionBar();
+    else
+        static_cast<TRzGroup *>(target->parentWidget())->setOpened(true);
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    if (letter)
+        typeKeys(text);
+    else
+        QTest::keyClick(target, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(Form1->SearchEdit1->isVisible());
+    QTRY_VERIFY(Form1->SearchEdit1->hasFocus());
+    QCOMPARE(Form1->SearchEdit1->text(), text);
+    QCOMPARE(Form1->SearchList1->isVisible(), !text.isEmpty());
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(Form1->SearchEdit1);
+    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Поиск экрана"));
+    // Over the top of the group bar.
+    QCOMPARE(Form1->SearchEdit1->geometry().top(), TRzGroupBar::kBorder);
+    QTest::keyClick(Form1->SearchEdit1, Qt::Key_Escape);
+    QVERIFY(Form1->SearchEdit1->isHidden());
+    QTRY_VERIFY(target->hasFocus());
+}
+
+void TestMainWindow::searchFinds_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("found");
+
+    QTest::newRow("объем finds объёма") << "объем" << QStringList{"Меры объёма тел", "Меры объёма жидкостей"};
+    QTest::newRow("КВА in any case") << "КВА"
+                                     << QStringList{"Квадрат", "Квадратное уравнение", "Биквадратное уравнение"};
+    QTest::newRow("пр in every group, in the bar's order") << "пр"
+                                                           << QStringList{"О программе...",
+                                                                          "Прямоугольник",
+                                                                          "Правильный многоугольник",
+                                                                          "Призма",
+                                                                          "Арифметическая прогрессия",
+                                                                          "Геометрическая прогрессия",
+                                                                          "Краткая справка по планетам",
+                                                                          "Десятичные приставки в СИ"};
+    QTest::newRow("nothing found") << "zzz" << QStringList{"Ничего не найдено"};
+}
+
+// The list under the field shows every item whose text holds what is typed.
+void TestMainWindow::searchFinds()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, found);
+
+    focusCaption(Form1->RzGroup3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(Form1->SearchEdit1->hasFocus());
+    typeKeys(typed);
+    QCOMPARE(Form1->SearchEdit1->text(), typed);
+    QVERIFY(Form1->SearchList1->isVisible());
+    QCOMPARE(listed(Form1->SearchList1), found);
+    // Under the field, within the window.
+    QCOMPARE(Form1->SearchList1->y(), Form1->SearchEdit1->geometry().bottom() + 1);
+    QVERIFY(Form1->rect().contains(Form1->SearchList1->geometry()));
+    QTest::keyClick(Form1->SearchEdit1, Qt::Key_Escape);
+    QVERIFY(Form1->SearchList1->isHidden());
+}
+
+void TestMainWindow::searchEnterOpens_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("the first found") << "объем" << 0 << "Form29"
+                                     << "Меры объёма тел";
+    QTest::newRow("chosen with Down") << "пр" << 2 << "Form16"
+                                      << "Правильный многоугольник";
+    QTest::newRow("Down past the last stays on it") << "кв" << 5 << "Form52"
+                                                    << "Биквадоатное уравнение";
+    QTest::newRow("a solid in a closed group") << "цилиндр" << 0 << "Form45"
+                                               << "Цилиндр";
+    QTest::newRow("the settings screen") << "настр" << 0 << "Form24"
+                                         << "Настройки";
+}
+
+// Enter opens the chosen item as clicking it does, closes the search and
+// leaves the groups as they were.
+void TestMainWindow::searchEnterOpens()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, downs);
+    QFETCH(QString, screen);
+    QFETCH(QString, caption);
+
+    focusCaption(Form1->RzGroup1);
+    const QStringList groups = openedGroups(*Form1);
+    const int height = Form1->height();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(Form1->SearchEdit1->hasFocus());
+    typeKeys(typed);
+    for (int k = 0; k < downs; ++k)
+        QTest::keyClick(Form1->SearchEdit1, Qt::Key_Down);
+    QTest::keyClick(Form1->SearchEdit1, Qt::Key_Return);
+    QWidget *w = topLevel(screen);
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(w->windowTitle(), caption);
+    QVERIFY(Form1->SearchEdit1->isHidden());
+    QVERIFY(Form1->SearchList1->isHidden());
+    QCOMPARE(openedGroups(*Form1), groups);
+    QCOMPARE(Form1->height(), height);
+    support::hideScreen(w);
+}
+
+// Escape closes the search; the window then looks exactly as before.
+void TestMainWindow::searchEscapeLeavesTheWindowAsItWas()
+{
+    focusCaption(Form1->RzGroup5);
+    const QImage before = Form1->grab().toImage();
+    typeKeys(QStringLiteral("мера"));
+    QVERIFY(Form1->SearchList1->isVisible());
+    QVERIFY(Form1->grab().toImage() != before);
+    QTest::keyClick(Form1->SearchEdit1, Qt::Key_Escape);
+    QVERIFY(Form1->SearchEdit1->isHidden());
+    QVERIFY(Form1->SearchList1->isHidden());
+    QTRY_VERIFY(Form1->RzGroup5->captionBar()->hasFocus());
+    QCOMPARE(Form1->grab().toImage(), before);
+    // Opened again, it starts empty.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(Form1->SearchEdit1->text(), QString());
+    QTest::keyClick(Form1->SearchEdit1, Qt::Key_Escape);
+}
+
+void TestMainWindow::searchClosesWhenTheFieldLosesTheFocus()
+{
+    focusCaption(Form1->RzGroup2);
+    typeKeys(QStringLiteral("ск"));
+    QVERIFY(Form1->SearchEdit1->isVisible());
+    Form1->RzGroup4->captionBar()->setFocus(Qt::MouseFocusReason);
+    QVERIFY(Form1->SearchEdit1->isHidden());
+    QVERIFY(Form1->SearchList1->isHidden());
+    QVERIFY(Form1->RzGroup4->captionBar()->hasFocus());
+}
+
+// From the group bar to a screen with the keyboard alone: a letter on a
+// caption bar starts the search, the rest is typed into the field, Down
+// chooses, Enter opens.
+void TestMainWindow::searchByKeyboardAlone()
+{
+    focusCaption(Form1->RzGroup6);
+    typeKeys(QStringLiteral("мер"));
+    QCOMPARE(QApplication::focusWidget(), Form1->SearchEdit1);
+    QCOMPARE(Form1->SearchEdit1->text(), QStringLiteral("мер"));
+    QCOMPARE(Form1->SearchList1->currentItem()->text(), QStringLiteral("Меры массы"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(Form1->SearchList1->currentItem()->text(), QStringLiteral("Меры длины"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(Form8);
+    QVERIFY(QTest::qWaitForWindowActive(Form8));
+    support::hideScreen(Form8);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -125,6 +125,7 @@ private slots:
 
     void panelWidensAndNarrows();
     void modelDrawnOnTheNextTick();
+    void openGLReadiedOnceShown();
     void modelColours_data();
     void modelColours();
     void colourMenu();
@@ -512,6 +513,30 @@ void TestSolidScreens::modelDrawnOnTheNextTick()
     QTRY_VERIFY(w->Panel1->modelFrames() > 0);
     QVERIFY(w->Panel1->showsModel());
     QCOMPARE(centre(w->Panel1->grabFramebuffer()), Seen::Blue);
+}
+
+// A screen shown the first time makes OpenGL ready for its model once it is
+// on the display, off the screen: the narrow screen and the panel's face
+// stay as they were, and no frame is counted.
+void TestSolidScreens::openGLReadiedOnceShown()
+{
+    TForm45 fresh(m_context);
+    QVERIFY(!fresh.Panel1->prepared());
+    const QImage face = fresh.Panel1->grabFramebuffer();
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QTRY_VERIFY(fresh.Panel1->prepared());
+    QVERIFY(!fresh.wide());
+    QVERIFY(!fresh.Panel1->isVisible());
+    QCOMPARE(fresh.Panel1->modelFrames(), 0);
+    QVERIFY(!fresh.Panel1->showsModel());
+    QCOMPARE(fresh.Panel1->grabFramebuffer(), face);
+
+    // Its first model is drawn as any later one.
+    fill(&fresh, {"Edit1=10", "Edit2=20"});
+    showWide(&fresh);
+    QTRY_VERIFY(fresh.Panel1->modelFrames() > 0);
+    QCOMPARE(centre(fresh.Panel1->grabFramebuffer()), Seen::Blue);
 }
 
 void TestSolidScreens::modelColours_data()

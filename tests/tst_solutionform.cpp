@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -316,6 +317,22 @@ void TestSolutionForm::menusOfferIt()
     solution->trigger();
     fieldMenu->close();
     QTRY_COMPARE(form()->screen(), window);
+    form()->close();
+
+    // A list's menu too, after the commands of the screen.
+    QWidget *mass = screenOf(QStringLiteral("TForm7"));
+    QVERIFY(support::showActive(mass));
+    auto *units = support::control<QComboBox>(mass, QStringLiteral("RzComboBox1"));
+    emit units->customContextMenuRequested(QPoint(2, 2));
+    QMenu *listMenu = nullptr;
+    QTRY_VERIFY((listMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    items.clear();
+    for (QAction *action : listMenu->actions())
+        items << action->text();
+    QCOMPARE(items, (QStringList{"Поменять единицы местами (Ctrl+R)", "Ход решения (F1)"}));
+    listMenu->actions().back()->trigger();
+    listMenu->close();
+    QTRY_COMPARE(form()->screen(), mass);
 }
 
 QTEST_MAIN(TestSolutionForm)

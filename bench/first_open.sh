@@ -15,23 +15,18 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 runs=${RUNS:-5}
 pause=${PAUSE_SECONDS:-2}
+. "$root/bench/display.sh"
 
 cmake --build "$build" -j2 --target bench_first_open bench_bare_glwidget >/dev/null
 
 # measure <program>: its output on a fresh X server, with a fresh settings
 # store that holds what a first run leaves and an empty cache
 measure() {
-  local program=$1 work display
+  local program=$1 work display xvfb
   work=$(mktemp -d)
-  Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$work/display" 2>/dev/null &
-  local xvfb=$!
-  for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-  display=:$(head -n 1 "$work/display")
-  for _ in $(seq 1 100); do DISPLAY=$display xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
-  mkdir -p "$work/config/kalkort" "$work/cache"
-  printf '%s\n' FormTop1.6.1Pro=29 FormLeft1.6.1Pro=399 TrackPosition1.6.1Pro=1 PhonSvoi1.6.1Pro=0 \
-    FormGlMen1.6.1Pro=0 FormPlo1.6.1Pro=1 FormPer1.6.1Pro=1 FormReZad1.6.1Pro=0 FormRaz1.6.1Pro=0 \
-    FormOb1.6.1Pro=0 Form1.Heigh1.6.1Pro=637 Strech1.6.1Pro=1 > "$work/config/kalkort/kalkort.conf"
+  own_display "$work"
+  usual_store "$work/config"
+  mkdir -p "$work/cache"
   DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache LIBGL_ALWAYS_SOFTWARE=1 \
     "$program" "$pause" 2>/dev/null || { echo "$program failed" >&2; kill "$xvfb"; exit 1; }
   kill "$xvfb"; wait "$xvfb" 2>/dev/null || true

@@ -13,24 +13,17 @@ build=${1:-$root/build}
 runs=${RUNS:-5}
 rest=${REST_SECONDS:-10}
 ticks=$(getconf CLK_TCK)
+. "$root/bench/display.sh"
 
 cmake --build "$build" -j2 --target kalkort bench_bare_window >/dev/null
 
 # measure <program> <window title>: prints "startup_ms rss_kib cpu_percent exit_ms"
 measure() {
-  local program=$1 title=$2 display config
+  local program=$1 title=$2 display config xvfb
   config=$(mktemp -d)
-  # A display of its own: Xvfb picks a free number and tells it.
-  Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$config/display" 2>/dev/null &
-  local xvfb=$!
-  for _ in $(seq 1 100); do [ -s "$config/display" ] && break; sleep 0.05; done
-  display=:$(head -n 1 "$config/display")
-  for _ in $(seq 1 100); do DISPLAY=$display xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
+  own_display "$config"
   # A usual start: the store holds what a first run leaves.
-  mkdir -p "$config/kalkort"
-  printf '%s\n' FormTop1.6.1Pro=29 FormLeft1.6.1Pro=399 TrackPosition1.6.1Pro=1 PhonSvoi1.6.1Pro=0 \
-    FormGlMen1.6.1Pro=0 FormPlo1.6.1Pro=1 FormPer1.6.1Pro=1 FormReZad1.6.1Pro=0 FormRaz1.6.1Pro=0 \
-    FormOb1.6.1Pro=0 Form1.Heigh1.6.1Pro=637 Strech1.6.1Pro=1 > "$config/kalkort/kalkort.conf"
+  usual_store "$config"
   local start end pid
   start=$(date +%s%N)
   DISPLAY=$display XDG_CONFIG_HOME=$config "$program" >/dev/null 2>&1 &

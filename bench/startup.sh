@@ -6,7 +6,9 @@
 # Also the program's exit: from SIGTERM, which closes its main window as the
 # title bar does, to the end of the process (aim 200 ms; the bare window just
 # dies of the signal).
-#   bench/startup.sh [build dir]      RUNS (5) and REST_SECONDS (10) from the environment
+# With BEFORE set to the build folder of another checkout, its program is
+# measured in the same rounds, for a change's figures before and after.
+#   bench/startup.sh [build dir]      RUNS (5), REST_SECONDS (10) and BEFORE from the environment
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
@@ -60,18 +62,21 @@ measure() {
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
+names=(bare program)
+[ -n "${BEFORE:-}" ] && names+=(before)
 declare -A results
-for name in bare program; do
+for name in "${names[@]}"; do
   results[$name]=""
 done
 for i in $(seq 1 "$runs"); do
   results[bare]+="$(measure "$build/bench/bench_bare_window" "bare window")"$'\n'
   results[program]+="$(measure "$build/kalkort" "Калькорт 1.6.1 Pro")"$'\n'
+  [ -n "${BEFORE:-}" ] && results[before]+="$(measure "$BEFORE/kalkort" "Калькорт 1.6.1 Pro")"$'\n'
   echo "run $i of $runs done" >&2
 done
 
 printf '%-10s %12s %12s %10s %10s\n' "" "start-up ms" "RSS KiB" "CPU %" "exit ms"
-for name in bare program; do
+for name in "${names[@]}"; do
   data=${results[$name]}
   s=$(echo -n "$data" | awk '{print $1}' | median)
   m=$(echo -n "$data" | awk '{print $2}' | median)
@@ -85,3 +90,7 @@ awk -v ps="$program_s" -v bs="$bare_s" -v pm="$program_m" -v bm="$bare_m" -v pc=
   printf "memory above the bare window %.1f MiB (aim 10 or less)\n", (pm - bm) / 1024
   printf "CPU at rest %.2f %% (aim 0.00)\n", pc
   printf "exit after the main window closes %.0f ms (aim 200 or less)\n", px }'
+if [ -n "${BEFORE:-}" ]; then
+  awk -v s="$before_s" -v bs="$bare_s" -v m="$before_m" -v bm="$bare_m" 'BEGIN {
+    printf "before: start-up ratio %.2f, memory above the bare window %.1f MiB\n", s / bs, (m - bm) / 1024 }'
+fi

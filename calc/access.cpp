@@ -22,7 +22,6 @@ namespace calc {
 namespace {
 
 const char *const kSpokenName = "kalkortSpokenName";
-const char *const kFieldCommand = "kalkortFieldCommand";
 
 std::function<void(QWidget *)> &solutionOpener()
 {
@@ -41,8 +40,8 @@ void addSolutionItem(QMenu *menu, QWidget *window)
 }
 
 // The context menu of a field or a list: a field's own edit items, then the
-// window's commands for every field, the control's own, and the worked
-// solution. An editable list's menu is its text field's.
+// commands offered in it and the worked solution. An editable list's menu is
+// its text field's.
 void offerFieldMenu(QWidget *control)
 {
     auto *edit = qobject_cast<QLineEdit *>(control);
@@ -53,16 +52,11 @@ void offerFieldMenu(QWidget *control)
     QObject::connect(target, &QWidget::customContextMenuRequested, target, [control, target, edit](const QPoint &at) {
         QMenu *menu = edit ? edit->createStandardContextMenu() : new QMenu(target);
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        QWidget *window = control->window();
-        QList<QAction *> commands;
-        for (QAction *command : window->findChildren<QAction *>())
-            if (command->property(kFieldCommand).toBool())
-                commands.append(command);
-        commands.append(control->actions());
+        const QList<QAction *> commands = control->actions();
         if (!menu->isEmpty() && (!commands.isEmpty() || solutionOpener()))
             menu->addSeparator();
         menu->addActions(commands);
-        addSolutionItem(menu, window);
+        addSolutionItem(menu, control->window());
         if (menu->isEmpty()) {
             delete menu;
             return;
@@ -341,8 +335,6 @@ void offerAnswerCopy(QLabel *line)
 }
 
 void setSolutionOpener(std::function<void(QWidget *)> opener) { solutionOpener() = std::move(opener); }
-
-void offerInFieldMenus(QAction *command) { command->setProperty(kFieldCommand, true); }
 
 void offerInMenuOf(QWidget *control, QAction *command) { control->addAction(command); }
 

@@ -48,11 +48,8 @@ bool copyAnswer(const QWidget *window);
 void setSolutionOpener(std::function<void(QWidget *window)> opener);
 inline const QString kSolutionItem = QStringLiteral("Ход решения (F1)");
 
-// Offers a command of a window in the context menu of each of its fields,
-// after the field's own items.
-void offerInFieldMenus(QAction *command);
-// Offers a command in the context menu of one field or list only, after the
-// commands of every field.
+// Offers a command in the context menu of a field or a list, after the
+// field's own items.
 void offerInMenuOf(QWidget *control, QAction *command);
 
 // Gives a line that shows an answer the context menu item "Копировать ответ",

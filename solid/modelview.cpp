@@ -24,7 +24,12 @@ public:
             return;
         m_surface.setFormat(m_context.format());
         m_surface.create();
-        m_valid = m_surface.isValid();
+        // Without a working OpenGL (no GL integration, a broken driver) no
+        // context can be made, or made current, or it draws nothing.
+        if (!m_surface.isValid() || !m_context.makeCurrent(&m_surface))
+            return;
+        m_valid = m_context.functions()->glGetString(GL_VERSION) != nullptr;
+        m_context.doneCurrent();
     }
 
     ~ModelRenderer()
@@ -36,15 +41,21 @@ public:
         }
     }
 
-    // The one renderer of the panels; null where OpenGL does not work.
+    // The one renderer of the panels; null where OpenGL does not work,
+    // which is found out once.
     static std::shared_ptr<ModelRenderer> shared()
     {
         static std::weak_ptr<ModelRenderer> current;
+        static bool unusable = false;
         if (auto renderer = current.lock())
             return renderer;
-        auto renderer = std::make_shared<ModelRenderer>();
-        if (!renderer->m_valid)
+        if (unusable)
             return nullptr;
+        auto renderer = std::make_shared<ModelRenderer>();
+        if (!renderer->m_valid) {
+            unusable = true;
+            return nullptr;
+        }
         current = renderer;
         return renderer;
     }
@@ -99,26 +110,7 @@ QSurfaceFormat TModelPanel::surfaceFormat()
     return format;
 }
 
-bool TModelPanel::openGLUsable()
-{
-    // Without a working OpenGL (no GL integration, a broken driver) no
-    // context can be made, or made current, or it draws nothing.
-    static const bool usable = [] {
-        QOpenGLContext context;
-        context.setFormat(surfaceFormat());
-        if (!context.create())
-            return false;
-        QOffscreenSurface surface;
-        surface.setFormat(context.format());
-        surface.create();
-        if (!surface.isValid() || !context.makeCurrent(&surface))
-            return false;
-        const bool drawing = context.functions()->glGetString(GL_VERSION) != nullptr;
-        context.doneCurrent();
-        return drawing;
-    }();
-    return usable;
-}
+bool TModelPanel::openGLUsable() { return ModelRenderer::shared() != nullptr; }
 
 void TModelPanel::setCaption(const QString &caption)
 {
@@ -137,7 +129,7 @@ void TModelPanel::showFace()
 
 void TModelPanel::drawModel(ModelFrame frame)
 {
-    if (!m_renderer && openGLUsable())
+    if (!m_renderer)
         m_renderer = ModelRenderer::shared();
     if (!m_renderer) {
         m_unavailable = true;
@@ -151,22 +143,25 @@ void TModelPanel::drawModel(ModelFrame frame)
 
 void TModelPanel::prepare(const ModelFrame &sample)
 {
-    if (m_renderer || m_unavailable || !openGLUsable())
+    if (m_renderer || m_unavailable)
         return;
     m_renderer = ModelRenderer::shared();
-    if (m_renderer) {
-        const qreal ratio = devicePixelRatioF();
-        m_renderer->render(sample, QSize(qRound(width() * ratio), qRound(height() * ratio)));
-    }
+    if (m_renderer)
+        m_renderer->render(sample, pixelSize());
+}
+
+QSize TModelPanel::pixelSize() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return {qRound(width() * ratio), qRound(height() * ratio)};
 }
 
 const QImage &TModelPanel::picture()
 {
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
+    const QSize pixels = pixelSize();
     if (m_drawnSize != pixels) {
         m_picture = m_renderer->render(*m_frame, pixels);
-        m_picture.setDevicePixelRatio(ratio);
+        m_picture.setDevicePixelRatio(devicePixelRatioF());
         m_drawnSize = pixels;
         ++m_modelFrames;
     }
@@ -177,9 +172,8 @@ QImage TModelPanel::grabFramebuffer()
 {
     if (m_frame)
         return picture();
-    const qreal ratio = devicePixelRatioF();
-    QImage face(QSize(qRound(width() * ratio), qRound(height() * ratio)), QImage::Format_RGB32);
-    face.setDevicePixelRatio(ratio);
+    QImage face(pixelSize(), QImage::Format_RGB32);
+    face.setDevicePixelRatio(devicePixelRatioF());
     paintFace(&face);
     return face;
 }

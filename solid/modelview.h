@@ -60,8 +60,8 @@ public:
     // stencil, in a compatibility context that keeps the fixed-function
     // pipeline.
     static QSurfaceFormat surfaceFormat();
-    // Whether a context of that format can be made current here; asked once,
-    // when the first model is to be drawn.
+    // Whether a context of that format can be made current here and draws;
+    // found out once, when the first model is to be drawn or made ready.
     static bool openGLUsable();
 
 protected:
@@ -69,6 +69,8 @@ protected:
 
 private:
     void paintFace(QPaintDevice *device);
+    // The panel's size in device pixels.
+    QSize pixelSize() const;
     // The frame as a picture of the panel's size in device pixels, drawn
     // again when a new frame was given or the size changed.
     const QImage &picture();
